@@ -1,0 +1,57 @@
+// The alphabet's bytes, written here as numbers so that the compiler's character-set conversion of
+// the alphabet's source text is checked, not trusted.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "codec/password_alphabet.h"
+
+namespace quorvel {
+namespace {
+
+constexpr unsigned kExpected[kAlphabetSize] = {
+    0x824F, 0x8250, 0x8251, 0x8252, 0x8253, 0x8254, 0x8255, 0x8256,  // 0-7
+    0x8257, 0x8258, 0x8149, 0x8194, 0x8190, 0x8193, 0x8195, 0x8169,  // 8-15
+    0x816A, 0x8196, 0x8148, 0x8197, 0x8175, 0x8176, 0x817B, 0x8181,  // 16-23
+    0x8184, 0x818A, 0x8189, 0x8260, 0x8261, 0x8262, 0x8263, 0x8264,  // 24-31
+    0x8265, 0x8266, 0x8267, 0x8269, 0x826A, 0x826B, 0x826C, 0x826D,  // 32-39
+    0x826F, 0x8270, 0x8271, 0x8272, 0x8273, 0x8274, 0x8275, 0x8276,  // 40-47
+    0x8277, 0x8278, 0x8279, 0x82A0, 0x8341, 0x82A2, 0x8343, 0x8345,  // 48-55
+    0x82A6, 0x8347, 0x82A8, 0x8349, 0x82A9, 0x834A, 0x82AB, 0x834C,  // 56-63
+    0x82AF, 0x8350, 0x82B1, 0x8352, 0x82B3, 0x8354, 0x82B7, 0x8358,  // 64-71
+    0x82B9, 0x835A, 0x82BB, 0x82BD, 0x835E, 0x82BF, 0x8360, 0x82C2,  // 72-79
+    0x82C4, 0x8365, 0x82C6, 0x8367, 0x82C8, 0x8369, 0x82C9, 0x836A,  // 80-87
+    0x82CA, 0x836B, 0x82CB, 0x836C, 0x82CC, 0x836D, 0x82CD, 0x836E,  // 88-95
+    0x82D0, 0x8371, 0x82D3, 0x8374, 0x82D9, 0x837A, 0x82DC, 0x837D,  // 96-103
+    0x82DD, 0x837E, 0x82DE, 0x8380, 0x82DF, 0x8381, 0x82E0, 0x8382,  // 104-111
+    0x82E2, 0x8384, 0x82E4, 0x8386, 0x82E6, 0x8388, 0x82E7, 0x82E9,  // 112-119
+    0x838B, 0x82EA, 0x82EB, 0x838D, 0x82ED, 0x82F0, 0x8392, 0x82F1,  // 120-127
+    0x8140,                                                          // separator
+};
+
+TEST(PasswordAlphabet, HoldsExactlyTheGamesBytesWithNoRepeats) {
+  std::set<unsigned> seen;
+  for (int v = 0; v < kAlphabetSize; ++v) {
+    const unsigned bytes = PasswordAlphabet[v].lead << 8 | PasswordAlphabet[v].trail;
+    EXPECT_EQ(bytes, kExpected[v]) << "entry " << v;
+    EXPECT_TRUE(seen.insert(bytes).second) << "entry " << v << " repeats";
+  }
+}
+
+TEST(PasswordAlphabet, ReverseLookUpFindsEveryEntryAndNothingElse) {
+  for (int v = 0; v < kAlphabetSize; ++v) {
+    EXPECT_EQ(AlphabetIndex(PasswordAlphabet[v].lead, PasswordAlphabet[v].trail), v);
+  }
+  int found = 0;
+  for (unsigned lead = 0; lead < 256; ++lead) {
+    for (unsigned trail = 0; trail < 256; ++trail) {
+      if (AlphabetIndex(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)) >= 0) ++found;
+    }
+  }
+  EXPECT_EQ(found, kAlphabetSize);
+  EXPECT_EQ(AlphabetIndex(0x82, 0x6E), -1);  // Ｏ is no symbol
+  EXPECT_EQ(AlphabetIndex(0x82, 0x68), -1);  // nor Ｉ
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,129 @@
+// The form's mapping to a record, its enable rules, and the reading of typed numbers.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "codec/mail_codec.h"
+#include "codec/mail_from_form.h"
+#include "ui/form/form_rules.h"
+
+namespace quorvel {
+namespace {
+
+std::string PasswordOf(const MailFormState& form) { return RenderPassword(EncodeMail(MailFieldsFromForm(form))); }
+
+struct FormCase {
+  const char* name;
+  void (*change)(MailFormState&);
+  const char* password;
+};
+
+TEST(MailFieldsFromForm, FormStatesGiveTheGamesPasswords) {
+  const FormCase cases[] = {
+      {"start", [](MailFormState&) {}, "００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"},
+      {"target and item rows ignored for objective 0",
+       [](MailFormState& f) { f.m_nTarget = 300, f.m_nItem = 5; }, "００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"},
+      {"objective 1 carries the target", [](MailFormState& f) { f.m_nObjective = 1, f.m_nTarget = 300; },
+       "００Ｆ０こ　０ＲＸＴヲ００　＞０１００"},
+      {"objective 3 carries the item, not the target",
+       [](MailFormState& f) { f.m_nObjective = 3, f.m_nTarget = 300, f.m_nItem = 5; },
+       "００Ｆ０「　０むＸ１ら００　＞００００"},
+      {"reward type 2 pays the chosen item", [](MailFormState& f) { f.m_nRewardType = 2, f.m_nRewardItem = 67; },
+       "００Ｆ０け　０＃コ１Ｚ００　＞０エ００"},
+      {"reward type 1 ignores the reward item row",
+       [](MailFormState& f) { f.m_nRewardType = 1, f.m_nRewardItem = 100; }, "００Ｆ０け　０＃Ｘ１タ００　＞０９００"},
+      {"reward type 4 pays area 10 and item 77", [](MailFormState& f) { f.m_nRewardType = 4, f.m_nRewardArea = 0; },
+       "「０Ｆ０け　０！ち１Ａ００　＞０セ００"},
+      {"hidden mode, widest find mission",
+       [](MailFormState& f) {
+         f.m_bHiddenMode = 1, f.m_nObjective = 3, f.m_nClient = 423, f.m_nItem = 239, f.m_nRewardType = 2;
+         f.m_nRewardItem = 239, f.m_nDungeon = 97, f.m_nFloor = 99, f.m_nMailText = 255, f.m_nMailId = 65535;
+       },
+       "１んひ６キ　０ムモＮＶミん　Ｄ０キん（"},
+      {"hidden mode, friend area 35",
+       [](MailFormState& f) {
+         f.m_bHiddenMode = 1, f.m_nObjective = 1, f.m_nClient = 423, f.m_nTarget = 300, f.m_nRewardType = 4;
+         f.m_nRewardArea = 2, f.m_nDungeon = 63, f.m_nFloor = 99, f.m_nMailText = 255, f.m_nMailId = 65535;
+       },
+       "すんひ６こ　０ＲちＴ）ミん　Ａ０セんん"},
+      {"floor 0", [](MailFormState& f) { f.m_nFloor = 0; }, "００Ｆ０け　０＃Ｘ１め００　００１００"},
+      {"floor 12", [](MailFormState& f) { f.m_nFloor = 12; }, "００Ｆ０け　０＃Ｘ１モ００　ひ０１００"},
+      {"ID 70000 reaches the dungeon bits", [](MailFormState& f) { f.m_bHiddenMode = 1, f.m_nMailId = 70000; },
+       "０サＦ０け　０＃Ｘ１め００　＞０１ひ８"},
+      {"ID 4464 in dungeon 1 is the same", [](MailFormState& f) { f.m_nMailId = 4464, f.m_nDungeon = 1; },
+       "０サＦ０け　０＃Ｘ１め００　＞０１ひ８"},
+      {"文面 256 equals ID 1", [](MailFormState& f) { f.m_nMailText = 256; }, "００Ｆ０け　０！Ｘ１Ｔ００　＞０１２０"},
+  };
+  for (const FormCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    MailFormState form;
+    c.change(form);
+    EXPECT_EQ(PasswordOf(form), c.password);
+  }
+}
+
+TEST(MailFieldsFromForm, StartStateRecordAndCodeTables) {
+  const MailFields f = MailFieldsFromForm(MailFormState{});
+  EXPECT_EQ(f, (MailFields{0, 0, 1, 1, 48, 0, 48, 0, 0, 0, 0, 3, 0}));
+  const int32_t codes[] = {0, 1, 7, 8, 9};
+  for (int32_t row = 0; row < 5; ++row) {
+    MailFormState form;
+    form.m_nRewardType = row;
+    form.m_nRewardArea = 3;
+    const MailFields g = MailFieldsFromForm(form);
+    EXPECT_EQ(g.rewardCode, codes[row]);
+    EXPECT_EQ(g.rewardArea, row == 4 ? 36 : 0);
+  }
+}
+
+TEST(FormRules, ObjectiveAndRewardRulesIncludingAnyOtherValue) {
+  struct Row {
+    int32_t row;
+    bool first, second;
+  };
+  for (Row r : {Row{0, false, false}, Row{1, true, false}, Row{2, true, false}, Row{3, false, true},
+                Row{4, false, true}, Row{5, false, false}, Row{-1, false, false}, Row{INT32_MIN, false, false}}) {
+    EXPECT_EQ(ObjectiveRule(r.row).targetList, r.first) << r.row;
+    EXPECT_EQ(ObjectiveRule(r.row).itemList, r.second) << r.row;
+  }
+  for (Row r : {Row{0, false, false}, Row{1, false, false}, Row{2, true, false}, Row{3, true, false},
+                Row{4, false, true}, Row{5, false, false}, Row{-1, false, false}}) {
+    EXPECT_EQ(RewardRule(r.row).rewardItemList, r.first) << r.row;
+    EXPECT_EQ(RewardRule(r.row).rewardAreaList, r.second) << r.row;
+  }
+}
+
+TEST(ReadTypedNumber, ReadsLikeStrtolOverNineteenBytesAndClampsTo32Bits) {
+  struct Case {
+    std::string text;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"3", 3},
+      {"", 0},
+      {"abc", 0},
+      {" 12abc", 12},
+      {"\t\n\v\f\r 7", 7},
+      {"-5", -5},
+      {"+42", 42},
+      {"-", 0},
+      {"- 5", 0},
+      {"１２", 0},                 // full-width digits are not digits
+      {"12３", 12},
+      {"65535", 65535},
+      {"2147483647", INT32_MAX},
+      {"2147483648", INT32_MAX},   // clamped, as strtol with a 32-bit long
+      {"-2147483648", INT32_MIN},
+      {"-2147483649", INT32_MIN},
+      {"99999999999999999999999", INT32_MAX},
+      {"000000000000000000123", 1},     // only 19 bytes are read
+      {std::string(19, ' ') + "7", 0},  // the digit is the 20th byte
+      {std::string(18, ' ') + "78", 7},
+      {std::string("\x82\x50", 2), 0},  // a Shift-JIS double-byte character
+      {std::string("5\0" "6", 3), 5},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadTypedNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+}  // namespace
+}  // namespace quorvel
