@@ -1,0 +1,25 @@
+// Reading a typed password back into the mission it carries.
+//
+// The text is read leniently (ASCII and half-width input, look-alike characters, anything else
+// passed over), must give exactly 17 symbols, and every catalog index it carries must name an
+// existing row. Pure computation: no window is touched.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "codec/mail_fields.h"
+
+namespace quorvel {
+
+struct DecodedMail {
+  MailFields fields;     // every field non-negative and within its width
+  std::string echoLine;  // the accepted characters, normalised, with a full-width space after the 5th and 12th
+};
+
+// Shift-JIS text in; nothing out when the text is not a valid password. The failure has one kind
+// only, because the user is told the same thing whatever went wrong.
+std::optional<DecodedMail> DecodeMail(std::string_view shiftJisText);
+
+}  // namespace quorvel

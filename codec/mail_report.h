@@ -1,0 +1,46 @@
+// The analysis report: the names of payment methods and reward areas, and the 14-line text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "codec/mail_fields.h"
+
+namespace quorvel {
+
+inline constexpr int32_t kPaymentCodes = 10;
+inline constexpr int32_t kRewardAreaNames = 4;
+
+// The report's own names of the reward codes 0..9. They are not the reward-type list: codes 2..6
+// exist in passwords that the form never makes, and the report names them too.
+extern const char* const PaymentNames[kPaymentCodes];
+
+// An area code and the name under which the report shows it.
+struct RewardAreaName {
+  int32_t code;
+  const char* name;
+};
+extern const RewardAreaName RewardAreaNames[kRewardAreaNames];
+
+// PaymentNames[rewardCode]. The decoder lets only 0..9 through; any other code is named "???" too,
+// rather than read outside the table.
+const char* PaymentName(int32_t rewardCode);
+
+// The name of an area code, or "（なし）" for a code that has none (0 included).
+const char* RewardAreaName(int32_t areaCode);
+
+// The catalog row texts that the report shows. The window reads them back from its live lists, so
+// the report names each row exactly as the list shows it.
+struct ReportRowTexts {
+  std::string objective, client, target, item, rewardItem, dungeon;
+};
+
+// The report: 14 lines, each ending in "\n", the first being the echo line.
+std::string FormatMailReport(const MailFields& fields, std::string_view echoLine, const ReportRowTexts& rows);
+
+// The row texts straight from the catalogs, for code without the window's lists. Only for a record
+// that passed the decoder's range checks: every index must name an existing row.
+ReportRowTexts CatalogRowTexts(const MailFields& fields);
+
+}  // namespace quorvel
