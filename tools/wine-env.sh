@@ -1,0 +1,190 @@
+# shellcheck shell=bash
+# Wine on a virtual X display, for running and testing quorvel.exe on Linux. Sourced, not run.
+#
+#   source tools/wine-env.sh
+#   quorvel_wine_env_init BUILD_DIR      # WINEPREFIX=BUILD_DIR/wine-prefix and the quiet Wine settings
+#   quorvel_xvfb_start                   # a private Xvfb on a free display; exports DISPLAY
+#   quorvel_wine_prefix_ensure           # makes the prefix once (wineboot, registry); reused after
+#   quorvel_wine PROGRAM ARGS...         # wine under a timeout (QUORVEL_WINE_TIMEOUT seconds)
+#   quorvel_wineserver_restart           # ends this prefix's wineserver, so the next call gets a new one
+#   quorvel_wine_env_cleanup             # ends only the Xvfb and the wineserver that this shell started
+#
+# Why each setting is there:
+# - WINEDLLOVERRIDES="mscoree,mshtml=": no prompts to install the .NET and HTML runtimes.
+# - ShowCrashDialog = 0: a crashing program ends (and fails its test) instead of waiting for a click.
+# - A virtual desktop: on bare Xvfb there is no window manager and Wine waits up to 2 s for every
+#   window that closes; the desktop also gives windows a frame and the focus.
+# - FontSubstitutes to IPAPGothic (fonts-ipafont): without a CJK font every Japanese glyph is a box.
+# - Every wine call has a timeout, so a program that hangs fails instead of stalling CI.
+
+QUORVEL_WINE_TIMEOUT=${QUORVEL_WINE_TIMEOUT:-300}
+
+# Bumped whenever the prefix settings below change, so that old prefixes are set up again.
+QUORVEL_PREFIX_VERSION=1
+
+quorvel__log() { printf 'wine-env: %s\n' "$*" >&2; }
+
+# Locates the 64-bit Wine loader: Debian's /usr/bin/wine prefers a 32-bit one that we do not need.
+quorvel__wine_binary() {
+  if command -v wine >/dev/null 2>&1; then
+    printf 'wine'
+  elif command -v wine64 >/dev/null 2>&1; then
+    printf 'wine64'
+  elif [[ -x /usr/lib/wine/wine64 ]]; then
+    printf '/usr/lib/wine/wine64'
+  else
+    return 1
+  fi
+}
+
+quorvel__wineserver_binary() {
+  if command -v wineserver >/dev/null 2>&1; then
+    printf 'wineserver'
+  elif [[ -x /usr/lib/wine/wineserver64 ]]; then
+    printf '/usr/lib/wine/wineserver64'
+  else
+    return 1
+  fi
+}
+
+quorvel_wine_env_init() {
+  local build_dir=$1
+  mkdir -p "$build_dir"
+  build_dir=$(cd "$build_dir" && pwd)
+  export WINEPREFIX="$build_dir/wine-prefix"
+  export WINEARCH=win64
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  QUORVEL_WINE_BIN=$(quorvel__wine_binary) || { quorvel__log "no wine found"; return 1; }
+  QUORVEL_WINESERVER_BIN=$(quorvel__wineserver_binary) || { quorvel__log "no wineserver found"; return 1; }
+  QUORVEL_WINE_ENV_OWNS_SERVER=1
+}
+
+# True when an X server answers on DISPLAY.
+quorvel__display_answers() {
+  if command -v xdpyinfo >/dev/null 2>&1; then
+    xdpyinfo -display "$1" >/dev/null 2>&1
+  else
+    xset -display "$1" q >/dev/null 2>&1
+  fi
+}
+
+quorvel_xvfb_start() {
+  local n deadline
+  command -v Xvfb >/dev/null 2>&1 || { quorvel__log "Xvfb is not installed"; return 1; }
+  # A display is free when neither its lock file nor its socket exists. Two shells may pick the same
+  # number at once; the loser's Xvfb exits at once and it tries the next number.
+  for ((n = 90; n < 400; n++)); do
+    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+    QUORVEL_XVFB_PID=$!
+    deadline=$((SECONDS + 20))
+    while ((SECONDS < deadline)); do
+      if ! kill -0 "$QUORVEL_XVFB_PID" 2>/dev/null; then
+        break
+      fi
+      if quorvel__display_answers ":$n"; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    if kill -0 "$QUORVEL_XVFB_PID" 2>/dev/null; then
+      kill "$QUORVEL_XVFB_PID" 2>/dev/null
+      wait "$QUORVEL_XVFB_PID" 2>/dev/null
+      quorvel__log "Xvfb :$n did not answer within 20 s"
+      unset QUORVEL_XVFB_PID
+      return 1
+    fi
+    wait "$QUORVEL_XVFB_PID" 2>/dev/null
+    unset QUORVEL_XVFB_PID
+  done
+  quorvel__log "no free X display found"
+  return 1
+}
+
+quorvel_wine() {
+  timeout --kill-after=10 "$QUORVEL_WINE_TIMEOUT" "$QUORVEL_WINE_BIN" "$@"
+}
+
+# The registry settings of the prefix, as a UTF-16LE .reg file with a byte-order mark: regedit reads
+# Japanese value names correctly only in that form.
+quorvel__write_prefix_reg() {
+  local file=$1
+  local face
+  {
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrashDialog"=dword:00000000\r\n\r\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]\r\n"Desktop"="Default"\r\n\r\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\r\n"Default"="1024x768"\r\n\r\n'
+    printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
+    for face in 'ＭＳ Ｐゴシック' 'MS PGothic' 'MS Shell Dlg' 'MS Shell Dlg 2' 'Tahoma'; do
+      printf '"%s"="IPAPGothic"\r\n' "$face"
+    done
+    printf '\r\n'
+  } | { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE; } >"$file"
+}
+
+quorvel__prefix_ready() {
+  [[ -f "$WINEPREFIX/.quorvel-prefix" && "$(cat "$WINEPREFIX/.quorvel-prefix")" == "$QUORVEL_PREFIX_VERSION" ]]
+}
+
+quorvel_wine_prefix_ensure() {
+  quorvel__prefix_ready && return 0
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  # Several test processes may ask for the prefix at once; one makes it, the others wait for it.
+  local lock="$WINEPREFIX.lock" status=0
+  exec {quorvel_lock_fd}>"$lock"
+  flock "$quorvel_lock_fd"
+  if ! quorvel__prefix_ready; then
+    quorvel__log "setting up the Wine prefix $WINEPREFIX"
+    local reg
+    reg=$(mktemp --suffix=.reg)
+    quorvel__write_prefix_reg "$reg"
+    {
+      timeout --kill-after=10 180 "$QUORVEL_WINE_BIN" wineboot -i >/dev/null 2>&1 &&
+        timeout --kill-after=10 60 "$QUORVEL_WINE_BIN" regedit "$(quorvel__windows_path "$reg")" >/dev/null 2>&1 &&
+        timeout --kill-after=10 120 "$QUORVEL_WINESERVER_BIN" -w
+    } || status=$?
+    rm -f "$reg"
+    if ((status == 0)) && quorvel__prefix_has_settings; then
+      printf '%s\n' "$QUORVEL_PREFIX_VERSION" >"$WINEPREFIX/.quorvel-prefix"
+    else
+      quorvel__log "the Wine prefix could not be set up (status $status)"
+      status=1
+    fi
+  fi
+  flock -u "$quorvel_lock_fd"
+  exec {quorvel_lock_fd}>&-
+  return "$status"
+}
+
+# regedit writes the registry files when the wineserver ends; the font substitutes are the proof.
+quorvel__prefix_has_settings() {
+  grep -q '"MS Shell Dlg"="IPAPGothic"' "$WINEPREFIX/system.reg" 2>/dev/null &&
+    grep -q '"Desktop"="Default"' "$WINEPREFIX/user.reg" 2>/dev/null
+}
+
+# A Linux path as Wine's drive Z: (the root of the Linux file system in every new prefix) sees it.
+quorvel__windows_path() {
+  local path
+  path=$(realpath -m "$1")
+  printf 'Z:%s' "${path//\//\\}"
+}
+
+quorvel_wineserver_restart() {
+  timeout --kill-after=5 30 "$QUORVEL_WINESERVER_BIN" -k >/dev/null 2>&1 || true
+  timeout --kill-after=5 30 "$QUORVEL_WINESERVER_BIN" -w >/dev/null 2>&1 || true
+}
+
+quorvel_wine_env_cleanup() {
+  if [[ -n ${QUORVEL_WINE_ENV_OWNS_SERVER:-} && -n ${WINEPREFIX:-} ]]; then
+    timeout --kill-after=5 30 "$QUORVEL_WINESERVER_BIN" -k >/dev/null 2>&1 || true
+    unset QUORVEL_WINE_ENV_OWNS_SERVER
+  fi
+  if [[ -n ${QUORVEL_XVFB_PID:-} ]]; then
+    kill "$QUORVEL_XVFB_PID" 2>/dev/null || true
+    wait "$QUORVEL_XVFB_PID" 2>/dev/null || true
+    unset QUORVEL_XVFB_PID
+  fi
+}
