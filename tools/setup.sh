@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing quorvel need, and the ja_JP.UTF-8 locale
+# that the second end-to-end run uses. Run as root it installs what is missing; otherwise it prints
+# the one command to run. Quick when everything is there: it only asks dpkg.
+set -euo pipefail
+
+packages=(
+  cmake make g++                                  # the native build
+  libgtest-dev googletest                         # GoogleTest, native and (from its sources) cross-built
+  libbenchmark-dev libssl-dev                     # benchmarks, with OpenSSL as the SHA-256 yardstick
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev  # quorvel.exe
+  wine wine64                                     # runs the Windows tests and the program
+  xvfb x11-utils                                  # a virtual display, and xdpyinfo to see it answer
+  fonts-ipafont                                   # a Japanese font for the font substitutes
+  imagemagick                                     # screenshots (import)
+  locales                                         # localedef, for ja_JP.UTF-8
+  python3-cryptography-vectors                    # NIST's SHA-256 test vectors
+  afl++                                           # fuzzing
+  valgrind                                        # the leak soak
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$package")
+  fi
+done
+
+is_root() { [[ $(id -u) == 0 ]]; }
+
+if ((${#missing[@]})); then
+  if is_root; then
+    echo "setup: installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+  else
+    echo "setup: missing packages; run as root:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+# Wine reads the locale from LANG; the Japanese run needs the locale to exist, or Wine falls back
+# to the C locale and the run would prove nothing.
+if ! locale -a 2>/dev/null | grep -qix 'ja_JP.utf8'; then
+  if is_root; then
+    echo "setup: generating the ja_JP.UTF-8 locale"
+    localedef -i ja_JP -c -f UTF-8 -A /usr/share/locale/locale.alias ja_JP.UTF-8
+  else
+    echo "setup: the ja_JP.UTF-8 locale is missing; run as root:" >&2
+    echo "  localedef -i ja_JP -c -f UTF-8 ja_JP.UTF-8" >&2
+    exit 1
+  fi
+fi
