@@ -22,4 +22,14 @@ struct DecodedMail {
 // only, because the user is told the same thing whatever went wrong.
 std::optional<DecodedMail> DecodeMail(std::string_view shiftJisText);
 
+// The steps of DecodeMail after the scan, for code that has symbols already.
+
+// The fields that 17 symbols carry. Nothing else is read: s5, s13, the reserved bits of s3 and the
+// constant bits of s6 may hold anything. The stored checksum is taken as it is, never recomputed.
+MailFields UnpackMail(const MailSymbols& symbols);
+
+// True when every catalog field names an existing row and the reward code has a payment name.
+// The area code, the typed numbers, the special-mission flag and the checksum are not checked.
+bool WithinCatalogRanges(const MailFields& fields);
+
 }  // namespace quorvel

@@ -17,11 +17,11 @@ inline constexpr int32_t kRewardAreaNames = 4;
 extern const char* const PaymentNames[kPaymentCodes];
 
 // An area code and the name under which the report shows it.
-struct RewardAreaName {
+struct RewardAreaEntry {
   int32_t code;
   const char* name;
 };
-extern const RewardAreaName RewardAreaNames[kRewardAreaNames];
+extern const RewardAreaEntry RewardAreaNames[kRewardAreaNames];
 
 // PaymentNames[rewardCode]. The decoder lets only 0..9 through; any other code is named "???" too,
 // rather than read outside the table.

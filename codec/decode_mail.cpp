@@ -1,0 +1,67 @@
+// Scan, count, unpack, range-check: the road from a typed text to a mission that can be named.
+#include "codec/decode_mail.h"
+
+#include <algorithm>
+
+#include "catalogs/catalogs.h"
+#include "codec/mail_codec.h"
+#include "codec/mail_report.h"
+#include "codec/password_scan.h"
+
+namespace quorvel {
+namespace {
+
+// Each bound is the last row of what the value names, so an accepted value always names a row.
+// The order is the order in which the checks are made.
+struct RangeCheck {
+  int32_t MailFields::*field;
+  int32_t highest;
+};
+
+constexpr RangeCheck kRangeChecks[] = {
+    {&MailFields::objective, kObjectiveRows - 1}, {&MailFields::client, kSpeciesRows - 1},
+    {&MailFields::target, kSpeciesRows - 1},      {&MailFields::item, kItemRows - 1},
+    {&MailFields::rewardCode, kPaymentCodes - 1}, {&MailFields::rewardItem, kItemRows - 1},
+    {&MailFields::dungeon, kDungeonRows - 1},
+};
+
+}  // namespace
+
+MailFields UnpackMail(const MailSymbols& s) {
+  // The inverse of EncodeMail's layout for fields within their widths; every symbol is 0..127.
+  MailFields f;
+  f.objective = (s[2] & 0x01) << 2 | (s[6] >> 5 & 0x03);
+  f.specialFlag = s[2] >> 1 & 0x0F;
+  f.client = (s[2] >> 5 & 0x03) | s[10] << 2;
+  f.target = s[8] | (s[4] & 0x03) << 7;
+  f.item = (s[4] >> 2 & 0x1F) | (s[14] & 0x07) << 5;
+  f.rewardCode = s[14] >> 3 & 0x0F;
+  f.rewardItem = s[7] | (s[0] & 0x01) << 7;
+  f.rewardArea = s[0] >> 1 & 0x3F;
+  f.mailText = s[11] | (s[15] & 0x01) << 7;
+  f.mailId = (s[15] >> 1 & 0x3F) | s[1] << 6 | (s[16] & 0x07) << 13;
+  f.dungeon = (s[16] >> 3 & 0x0F) | (s[12] & 0x07) << 4;
+  f.floor = (s[12] >> 3 & 0x0F) | (s[3] & 0x07) << 4;
+  f.checksum = s[9] | (s[6] & 0x01) << 7;
+  return f;
+}
+
+bool WithinCatalogRanges(const MailFields& fields) {
+  // Unpacked fields are never negative, so only the upper bounds need checking.
+  return std::all_of(std::begin(kRangeChecks), std::end(kRangeChecks),
+                     [&fields](const RangeCheck& check) { return fields.*check.field <= check.highest; });
+}
+
+std::optional<DecodedMail> DecodeMail(std::string_view shiftJisText) {
+  const ScannedSymbols scanned = ScanPassword(shiftJisText);
+  if (scanned.count != kSymbolCount) return std::nullopt;  // 18 to 20 fail too: no truncation
+  MailSymbols symbols;
+  std::copy_n(scanned.values.begin(), kSymbolCount, symbols.begin());
+  const MailFields fields = UnpackMail(symbols);
+  if (!WithinCatalogRanges(fields)) return std::nullopt;
+  // Every accepted candidate equals the alphabet entry of its symbol, so the echo line of the
+  // normalised characters, with a full-width space after the 5th and the 12th, is the rendering.
+  return DecodedMail{fields, RenderPassword(symbols)};
+}
+
+}  // namespace quorvel

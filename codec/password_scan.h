@@ -1,0 +1,27 @@
+// The lenient reading of a typed password: from any Shift-JIS text to the symbol values it shows.
+//
+// Users type passwords by hand, in ASCII or half-width katakana as often as in full-width, with
+// spaces or hyphens between the groups, and with look-alike characters. The scan accepts all of that
+// and passes over whatever is not a password character; only the number of symbols found decides.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace quorvel {
+
+// A valid password has 17 symbols; the scan keeps up to 20, so that a text with too many still
+// reads as too many.
+inline constexpr int kMaxScannedSymbols = 20;
+
+struct ScannedSymbols {
+  std::array<uint8_t, kMaxScannedSymbols> values{};  // 0..127, in the order typed
+  int count = 0;
+};
+
+// Reads whole characters (a lead byte and its trail byte are one character, so nothing ever matches
+// at a trail byte) and never reads past the text: a lead byte at the very end is passed over.
+ScannedSymbols ScanPassword(std::string_view shiftJisText);
+
+}  // namespace quorvel
