@@ -1,0 +1,294 @@
+// Reading typed passwords: every form a user types, every scan rule, the count and the range checks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "codec/decode_mail.h"
+#include "codec/mail_codec.h"
+#include "codec/password_alphabet.h"
+#include "codec/password_scan.h"
+
+namespace quorvel {
+namespace {
+
+// The first worked example: the record that the form gives at start, and its password.
+constexpr char kStartPassword[] = "００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００";
+
+MailFields StartRecord() {
+  MailFields f;
+  f.client = 1;
+  f.target = 1;
+  f.item = 48;
+  f.rewardItem = 48;
+  f.floor = 3;
+  f.checksum = 172;
+  return f;
+}
+
+std::vector<int> Scan(std::string_view text) {
+  const ScannedSymbols scanned = ScanPassword(text);
+  return {scanned.values.begin(), scanned.values.begin() + scanned.count};
+}
+
+std::string Password(const MailFields& fields) { return RenderPassword(EncodeMail(fields)); }
+
+TEST(DecodeMail, TheWorkedExampleReadsAlikeInEveryTypedForm) {
+  const char* const forms[] = {
+      kStartPassword,
+      "00F0け 0#X1T00 >0100",
+      "OOF0け-O#X1TOO->O1OO",
+      "００Ｆ０け０＃Ｘ１Ｔ００＞０１００",                // without the full-width spaces
+      "0 0 F 0 け - 0 # X 1 T 0 0 - > 0 1 0 0",          // spaces and hyphens between characters
+      "  ００Ｆ０け　　０＃Ｘ１Ｔ００　　＞０１００  ",  // extra separators, leading and trailing
+  };
+  for (const char* typed : forms) {
+    SCOPED_TRACE(typed);
+    const auto decoded = DecodeMail(typed);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->fields, StartRecord());
+    EXPECT_EQ(decoded->echoLine, kStartPassword);
+  }
+}
+
+TEST(DecodeMail, TheOtherWorkedExamplesGiveTheirRecords) {
+  struct Case {
+    const char* typed;
+    MailFields fields;
+  };
+  const Case cases[] = {
+      {"１んひ６キ　０ムモＮＶミん　Ｄ０キん（", {3, 0, 423, 423, 239, 7, 239, 0, 255, 65535, 97, 99, 174}},
+      {"すんひ６こ　０ＲちＴ）ミん　Ａ０セんん", {1, 0, 423, 300, 48, 9, 77, 35, 255, 65535, 63, 99, 16}},
+      // The same two with ASCII and half-width katakana where they exist.
+      {"1んひ6ｷ 0ﾑﾓNVﾐん D0ｷん(", {3, 0, 423, 423, 239, 7, 239, 0, 255, 65535, 97, 99, 174}},
+      {"すんひ6こ-0RちT)ﾐん-A0ｾんん", {1, 0, 423, 300, 48, 9, 77, 35, 255, 65535, 63, 99, 16}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const auto decoded = DecodeMail(c.typed);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->fields, c.fields);
+    EXPECT_EQ(decoded->echoLine, RenderPassword(EncodeMail(c.fields)));
+  }
+}
+
+// Each row of the scan, on one character or a short run of them.
+TEST(ScanPassword, ReadsEachKindOfCharacterAsTheScanRulesSay) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<int> symbols;
+  };
+  const std::vector<Case> cases = {
+      {"ASCII digits", "0123456789", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"ASCII capitals A-N", "ABCDEFGHJKLMN", {27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39}},
+      {"ASCII capitals P-Z", "PQRSTUVWXYZ", {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50}},
+      {"ASCII I has no full-width symbol", "I", {}},
+      {"ASCII signs", "!#$%&()*?@+=>", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 22, 23, 24}},
+      {"full-width signs", "！＃＄％＆（）＊？＠「」＋＝＞♀♂", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}},
+      {"lower case is not converted", "abcdefghijklmnopqrstuvwxyz", {}},
+      {"other ASCII is passed over", " \"',-./:;<[\\]^_`{|}~\t\r\n", {}},
+      {"control bytes and NUL", std::string("\x00\x01\x1F\x7F", 4), {}},
+      {"0x80 and 0xF0-0xFF are single bytes", "\x80\xF0\xF5\xFC\xFD\xFE\xFF", {}},
+      {"a byte of 0xF0-0xFF leaves the next byte to itself", "\xF0\x82\x4F", {0}},
+      {"0x80 leaves the next byte to itself", "\x80\x82\x60", {27}},
+      {"the separator is no symbol", "　", {}},
+      {"characters outside the alphabet", "ＩｉァヘクＯ亜■§", {0}},  // Ｏ only by substitution
+      {"hiragana of the alphabet", "あいえおかきけこさすせそたちつてとなにぬ",
+       {51, 53, 56, 58, 60, 62, 64, 66, 68, 70, 72, 74, 75, 77, 79, 80, 82, 84, 86, 88}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Scan(c.text), c.symbols);
+  }
+}
+
+TEST(ScanPassword, AppliesEachLookAlikeSubstitutionOnce) {
+  EXPECT_EQ(Scan("Ｏ"), std::vector<int>{0});  // full-width O reads as zero
+  EXPECT_EQ(Scan("O"), std::vector<int>{0});   // ASCII O first becomes Ｏ, then zero
+  EXPECT_EQ(Scan("×"), std::vector<int>{48});  // the multiplication sign reads as Ｘ
+  EXPECT_EQ(Scan("二"), std::vector<int>{87});  // the kanji two reads as the katakana ニ
+  EXPECT_EQ(Scan("o"), std::vector<int>{});    // lower case has no substitution
+}
+
+TEST(DecodeMail, TheEchoLineShowsTheSubstitutedCharacters) {
+  const auto decoded = DecodeMail("OOF0け　O#×1TO二　>O1OO");
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(decoded->echoLine, "００Ｆ０け　０＃Ｘ１Ｔ０ニ　＞０１００");
+  EXPECT_EQ(decoded->fields.mailText, 87);  // s11 is ニ, symbol 87
+}
+
+// Every byte 0xA0-0xDF: the half-width katakana whose full-width forms the alphabet holds, the
+// ones it does not hold, and the voiced-sound marks, which are dropped.
+TEST(ScanPassword, ReadsHalfWidthKatakanaAsTheirFullWidthForms) {
+  const std::string halfWidth = "｢｣ｦｱｲｳｴｵｶｷｹｺｻｽｾﾀﾁﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾎﾏﾐﾑﾒﾓﾔﾕﾖﾙﾛ";
+  const std::string fullWidth = "「」ヲアイウエオカキケコサスセタチテトナニヌネノハヒフホマミムメモヤユヨルロ";
+  const std::string outside = "\xA0｡､･ｧｨｩｪｫｬｭｮｯｰｸｼｿﾂﾍﾗﾘﾚﾜﾝﾞﾟ";
+  ASSERT_EQ(2 * halfWidth.size(), fullWidth.size());
+  std::vector<bool> seen(0x40, false);
+  for (std::size_t i = 0; i < halfWidth.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::vector<int> expected = Scan(fullWidth.substr(2 * i, 2));
+    ASSERT_EQ(expected.size(), 1u);
+    EXPECT_EQ(Scan(halfWidth.substr(i, 1)), expected);
+    seen[static_cast<unsigned char>(halfWidth[i]) - 0xA0] = true;
+  }
+  for (char b : outside) {
+    EXPECT_EQ(Scan(std::string(1, b)), std::vector<int>{}) << static_cast<int>(static_cast<unsigned char>(b));
+    seen[static_cast<unsigned char>(b) - 0xA0] = true;
+  }
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 0x40) << "every byte 0xA0-0xDF is covered";
+
+  // A voiced-sound mark is dropped: ｶﾞ reads as カ, ﾎﾟ as ホ.
+  EXPECT_EQ(Scan("ｶﾞﾎﾟ"), (std::vector<int>{61, 101}));
+  EXPECT_TRUE(DecodeMail("1んひ6ｷﾞ 0ﾑﾞﾓNVﾐん D0ｷﾟん(").has_value());
+}
+
+// A naive byte search would find an alphabet character that straddles two characters: each text
+// here holds one at byte level (82 62 "Ｃ", 83 65 "テ", 81 94 "＃"), but none as a whole character.
+TEST(ScanPassword, NeverMatchesAtATrailByte) {
+  EXPECT_EQ(Scan("唐b"), std::vector<int>{});  // 93 82 | 62
+  EXPECT_EQ(Scan("宴e"), std::vector<int>{});  // 89 83 | 65
+  EXPECT_EQ(Scan("梶能"), std::vector<int>{});  // 8A 81 | 94 5C
+  // The same characters before each character of a password take nothing from it.
+  std::string interleaved;
+  for (std::size_t i = 0; i < sizeof kStartPassword - 1; i += 2) {
+    interleaved += "唐梶";
+    interleaved.append(kStartPassword + i, 2);
+  }
+  const auto decoded = DecodeMail(interleaved);
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(decoded->fields, StartRecord());
+}
+
+// The text is held in a buffer of exactly its size, so that AddressSanitizer sees any read past it.
+std::optional<DecodedMail> DecodeExact(const std::string& text) {
+  auto buffer = std::make_unique<char[]>(text.size());
+  std::copy(text.begin(), text.end(), buffer.get());
+  return DecodeMail(std::string_view(buffer.get(), text.size()));
+}
+
+TEST(DecodeMail, PassesOverALeadByteAtTheEndWithoutReadingPastTheText) {
+  const std::string password = kStartPassword;
+  EXPECT_TRUE(DecodeExact(password + "\x82").has_value());
+  EXPECT_TRUE(DecodeExact(password + "\xEF").has_value());
+  // The last character cut after its lead byte leaves 16 symbols.
+  EXPECT_FALSE(DecodeExact(password.substr(0, password.size() - 1)).has_value());
+  EXPECT_EQ(Scan("\x82"), std::vector<int>{});
+}
+
+TEST(DecodeMail, AnyCountButSeventeenFails) {
+  const std::string password = kStartPassword;
+  const std::string sixteen = password.substr(0, password.size() - 2);
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"only separators and junk", "　 -　abc"},
+      {"16", sixteen},
+      {"18", password + "０"},
+      {"20", password + "０１２"},
+      {"25", password + "ＡＢＣＤＥＦＧＨ"},
+      {"16 and a foreign character", sixteen + "§"},
+      {"two passwords", password + password},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(DecodeExact(c.text).has_value());
+  }
+}
+
+// A paste of any length is read to its end (or to the 20th symbol) without trouble.
+TEST(DecodeMail, ALongPasteIsReadWhole) {
+  std::string junk;
+  for (int i = 0; i < 25000; ++i) junk += "x§唐 ";  // 100,000 characters, none a symbol
+  EXPECT_FALSE(DecodeExact(junk).has_value());
+  const auto decoded = DecodeExact(junk + kStartPassword + junk);
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(decoded->fields, StartRecord());
+  EXPECT_FALSE(DecodeExact(std::string(100000, '0')).has_value());
+}
+
+TEST(DecodeMail, ReportsAPasswordWhoseChecksumWasChanged) {
+  // s9 (checksum bits 0-6) is the 11th character, "Ｔ" (44); "Ａ" (27) stores 27 + 128.
+  const auto decoded = DecodeMail("００Ｆ０け　０＃Ｘ１Ａ００　＞０１００");
+  ASSERT_TRUE(decoded.has_value());
+  MailFields expected = StartRecord();
+  expected.checksum = 155;
+  EXPECT_EQ(decoded->fields, expected);
+}
+
+// Each catalog field fails at its first value past the catalog and at the top of its width; its
+// last row is accepted. Fields without a range check pass at the top of their widths.
+TEST(DecodeMail, RangeChecksFailAtTheFirstValuePastEachCatalog) {
+  struct Case {
+    const char* name;
+    int32_t MailFields::*field;
+    int32_t lastAccepted;
+    int32_t topOfWidth;
+  };
+  const Case checked[] = {
+      {"objective", &MailFields::objective, 4, 7},   {"client", &MailFields::client, 423, 511},
+      {"target", &MailFields::target, 423, 511},     {"item", &MailFields::item, 239, 255},
+      {"rewardCode", &MailFields::rewardCode, 9, 15}, {"rewardItem", &MailFields::rewardItem, 239, 255},
+      {"dungeon", &MailFields::dungeon, 97, 127},
+  };
+  for (const Case& c : checked) {
+    SCOPED_TRACE(c.name);
+    MailFields f = StartRecord();
+    f.*c.field = c.lastAccepted;
+    f.checksum = MailChecksum(f);
+    const auto accepted = DecodeMail(Password(f));
+    ASSERT_TRUE(accepted.has_value());
+    EXPECT_EQ(accepted->fields, f);
+    for (int32_t value : {c.lastAccepted + 1, c.topOfWidth}) {
+      f.*c.field = value;
+      EXPECT_FALSE(DecodeMail(Password(f)).has_value()) << value;
+    }
+  }
+  const Case unchecked[] = {
+      {"rewardArea", &MailFields::rewardArea, 63, 63}, {"mailText", &MailFields::mailText, 255, 255},
+      {"mailId", &MailFields::mailId, 65535, 65535},   {"floor", &MailFields::floor, 127, 127},
+  };
+  for (const Case& c : unchecked) {
+    SCOPED_TRACE(c.name);
+    MailFields f = StartRecord();
+    f.*c.field = c.topOfWidth;
+    f.checksum = MailChecksum(f);
+    const auto decoded = DecodeMail(Password(f));
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->fields, f);
+  }
+}
+
+TEST(DecodeMail, EveryRewardCodeUpToNineIsAccepted) {
+  for (int32_t code = 0; code <= 9; ++code) {
+    MailFields f = StartRecord();
+    f.rewardCode = code;
+    const auto decoded = DecodeMail(Password(f));
+    ASSERT_TRUE(decoded.has_value()) << code;
+    EXPECT_EQ(decoded->fields.rewardCode, code);
+  }
+}
+
+// Bits that creation never sets but a typed password can: the special-mission flag is read and
+// shown, the reserved bits of s3 and the constant bits of s6 and s5, s13 are ignored.
+TEST(UnpackMail, ReadsTheSpecialFlagAndIgnoresTheUnusedBits) {
+  MailSymbols s = EncodeMail(StartRecord());
+  const MailFields plain = UnpackMail(s);
+  s[2] |= 0x0F << 1;  // specialFlag 15
+  EXPECT_EQ(UnpackMail(s).specialFlag, 15);
+  s[2] &= ~(0x0F << 1);
+  s[3] |= 0x78;   // reserved bits 3-6
+  s[6] &= ~0x1E;  // the constant 5 cleared
+  s[5] = 127;
+  s[13] = 127;
+  EXPECT_EQ(UnpackMail(s), plain);
+}
+
+}  // namespace
+}  // namespace quorvel
