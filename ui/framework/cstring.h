@@ -1,0 +1,49 @@
+// CString: the program's string, Shift-JIS (code page 932) bytes.
+//
+// Every text of the program, its catalogs and the codec's output are Shift-JIS, and the codec
+// compares bytes, so the string holds bytes; the conversion to UTF-16 happens only at the window
+// boundary (code_page.h). Searches work on whole characters: a lead byte 0x81-0x9F or 0xE0-0xEF
+// and the byte after it are one character, and a match never starts at a trail byte.
+#pragma once
+
+#include "ui/framework/win32.h"
+
+#include <string>
+#include <string_view>
+
+class CString {
+ public:
+  CString() = default;
+  CString(const char* text) : m_bytes(text != nullptr ? text : "") {}  // NOLINT: implicit, as literals are
+  CString(std::string_view text) : m_bytes(text) {}                   // NOLINT
+  CString(std::string text) : m_bytes(std::move(text)) {}             // NOLINT
+
+  int GetLength() const { return static_cast<int>(m_bytes.size()); }
+  bool IsEmpty() const { return m_bytes.empty(); }
+  void Empty() { m_bytes.clear(); }
+
+  operator const char*() const { return m_bytes.c_str(); }  // NOLINT: the classic LPCSTR conversion
+  std::string_view View() const { return m_bytes; }
+  const std::string& Bytes() const { return m_bytes; }
+
+  CString& operator+=(std::string_view text) {
+    m_bytes += text;
+    return *this;
+  }
+  friend CString operator+(CString left, std::string_view right) { return left += right; }
+  friend bool operator==(const CString& a, const CString& b) { return a.m_bytes == b.m_bytes; }
+  friend bool operator==(const CString& a, const char* b) { return a.m_bytes == (b != nullptr ? b : ""); }
+
+  // Replaces every occurrence of a text by another, scanning whole characters; the number of
+  // replacements.
+  int Replace(std::string_view oldText, std::string_view newText);
+
+  // Loads a string resource of the application's module; false (and empty) when there is none.
+  BOOL LoadString(UINT id);
+
+ private:
+  std::string m_bytes;
+};
+
+// True for a Shift-JIS lead byte, the first byte of a double-byte character.
+constexpr bool IsShiftJisLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF); }

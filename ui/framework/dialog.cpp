@@ -1,0 +1,105 @@
+// CDialog's modal run, its dialog procedure and the framework's OK and Cancel; see dialog.h.
+#include "ui/framework/dialog.h"
+
+
+
+#include "ui/framework/app.h"
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+  ON_COMMAND(IDOK, OnOK)
+  ON_COMMAND(IDCANCEL, OnCancel)
+END_MESSAGE_MAP()
+
+namespace {
+
+// Templates with up-downs need the common control classes registered before the dialog is made
+// (InitCommonControlsEx); once per process is enough.
+void RegisterCommonControls() {
+  static const bool registered = [] {
+    INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+    return InitCommonControlsEx(&classes) != FALSE;
+  }();
+  (void)registered;
+}
+
+// Messages whose result a dialog procedure returns itself instead of through DWLP_MSGRESULT
+// (DialogProc, "Return value").
+bool ReturnsResultDirectly(UINT message) {
+  switch (message) {
+    case WM_CHARTOITEM:
+    case WM_COMPAREITEM:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_INITDIALOG:
+    case WM_QUERYDRAGICON:
+    case WM_VKEYTOITEM:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+INT_PTR CDialog::DoModal() {
+  RegisterCommonControls();
+  // A dialog given no parent is owned by the application's main window, so that it is modal to it.
+  HWND owner = m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : nullptr;
+  if (m_pParentWnd == nullptr) {
+    CWnd* main = AfxGetMainWnd();
+    if (main != nullptr && main != this) owner = main->m_hWnd;
+  }
+  return DialogBoxParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_nIDTemplate), owner, &CDialog::DialogProc,
+                         reinterpret_cast<LPARAM>(this));
+}
+
+BOOL CDialog::OnInitDialog() {
+  UpdateData(FALSE);
+  return TRUE;
+}
+
+void CDialog::OnOK() {
+  if (!UpdateData(TRUE)) return;
+  EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  CDialog* self = nullptr;
+  if (message == WM_INITDIALOG) {
+    self = reinterpret_cast<CDialog*>(lParam);
+    SetWindowLongPtrW(window, DWLP_USER, lParam);
+    self->m_hWnd = window;
+  } else {
+    self = reinterpret_cast<CDialog*>(GetWindowLongPtrW(window, DWLP_USER));
+  }
+  if (self == nullptr) return FALSE;
+
+  INT_PTR handled = FALSE;
+  // An exception must not unwind through the system's frames that called us; the message is then
+  // left to the dialog manager.
+  try {
+    handled = self->HandleMessage(message, wParam, lParam);
+  } catch (...) {
+    handled = FALSE;
+  }
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrW(window, DWLP_USER, 0);
+    self->m_hWnd = nullptr;
+  }
+  return handled;
+}
+
+INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) return OnInitDialog();
+  LRESULT result = 0;
+  if (!OnWndMsg(message, wParam, lParam, &result)) return FALSE;
+  if (ReturnsResultDirectly(message)) return static_cast<INT_PTR>(result);
+  SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, result);
+  return TRUE;
+}

@@ -1,0 +1,84 @@
+// CWnd's text, message-box, data-exchange and message-map operations; see wnd.h.
+#include "ui/framework/wnd.h"
+
+#include <string>
+
+#include "ui/framework/code_page.h"
+#include "ui/framework/data_exchange.h"
+#include "ui/framework/message_box.h"
+
+using quorvel::ShiftJisFromWide;
+using quorvel::Unmappable;
+using quorvel::WideFromShiftJis;
+
+void CWnd::SetWindowText(const char* text) {
+  ::SetWindowTextW(m_hWnd, WideFromShiftJis(text != nullptr ? text : "").c_str());
+}
+
+void CWnd::GetWindowText(CString& text) const {
+  const int length = ::GetWindowTextLengthW(m_hWnd);
+  std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
+  const int copied = ::GetWindowTextW(m_hWnd, wide.data(), static_cast<int>(wide.size()));
+  wide.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  text = ShiftJisFromWide(wide, Unmappable::kQuestion);
+}
+
+int CWnd::MessageBox(const char* text, const char* caption, UINT type) {
+  return quorvel::ShowMessageBox(m_hWnd, text != nullptr ? text : "", caption, type);
+}
+
+BOOL CWnd::UpdateData(BOOL saveAndValidate) {
+  CDataExchange dx(this, saveAndValidate);
+  DoDataExchange(&dx);
+  return dx.Succeeded() ? TRUE : FALSE;
+}
+
+const MessageMap* CWnd::GetThisMessageMap() {
+  static const MessageMapEntry entries[] = {{0, 0, 0, false, nullptr}};
+  static const MessageMap map = {nullptr, &entries[0]};
+  return &map;
+}
+
+namespace {
+
+bool Matches(const MessageMapEntry& entry, UINT message, WPARAM wParam) {
+  if (entry.message != message) return false;
+  if (message != WM_COMMAND) return true;
+  const UINT code = HIWORD(wParam);
+  const UINT id = LOWORD(wParam);
+  if (entry.id != id) return false;
+  return entry.anyCommandCode ? (code == 0 || code == 1) : entry.code == code;
+}
+
+}  // namespace
+
+bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  for (const MessageMap* map = GetMessageMap(); map != nullptr; map = map->baseMap ? map->baseMap() : nullptr) {
+    for (const MessageMapEntry* entry = map->entries; entry->handler != nullptr; ++entry) {
+      if (!Matches(*entry, message, wParam)) continue;
+      bool defaultRequested = false;
+      bool* const outer = m_pDefaultRequested;
+      m_pDefaultRequested = &defaultRequested;
+      const LRESULT value = entry->handler(this, wParam, lParam);
+      m_pDefaultRequested = outer;
+      if (defaultRequested) return false;
+      *result = value;
+      return true;
+    }
+  }
+  return false;
+}
+
+LRESULT CWnd::Default() {
+  // A dialog's default processing is the dialog manager's own (DefDlgProc), which runs when the
+  // dialog procedure reports the message as not handled; so this only marks the message.
+  if (m_pDefaultRequested != nullptr) *m_pDefaultRequested = true;
+  return 0;
+}
+
+BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, const char* text) {
+  if ((flags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) != 0 || text == nullptr) {
+    return ::AppendMenuW(m_hMenu, flags, id, nullptr);
+  }
+  return ::AppendMenuW(m_hMenu, flags, id, WideFromShiftJis(text).c_str());
+}

@@ -1,0 +1,196 @@
+// The main window's life and form: construction, initialisation, the About item, the icon, the
+// selection handlers with their enable rules, and mail creation.
+#include "ui/mail_dlg.h"
+
+#include <string>
+#include <string_view>
+
+#include "catalogs/catalogs.h"
+#include "codec/mail_codec.h"
+#include "ui/about_dlg.h"
+#include "ui/form/form_rules.h"
+#include "ui/framework/app.h"
+#include "ui/framework/data_exchange.h"
+#include "ui/framework/paint_dc.h"
+#include "ui/resources/resource.h"
+
+using namespace quorvel;
+
+CMailDlg::CMailDlg(CWnd* parent) : CDialog(IDD_MAIL_DIALOG, parent) {
+  // The field state starts as MailFormState's defaults; a failed load leaves a null icon, which
+  // every use below takes as "no icon".
+  m_hIcon = AfxGetApp() != nullptr ? AfxGetApp()->LoadIcon(IDR_MAINFRAME)
+                                   : ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
+}
+
+void CMailDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_MAIL_ID_SPIN, m_spinMailId);
+  DDX_Control(pDX, IDC_MAIL_TEXT_SPIN, m_spinMailText);
+  DDX_Control(pDX, IDC_FLOOR_SPIN, m_spinFloor);
+  DDX_Control(pDX, IDC_MAIL_TEXT_LABEL, m_labelMailText);
+  DDX_Control(pDX, IDC_MAIL_ID_LABEL, m_labelMailId);
+  DDX_Control(pDX, IDC_MAIL_TEXT, m_editMailText);
+  DDX_Control(pDX, IDC_MAIL_ID, m_editMailId);
+  DDX_Control(pDX, IDC_FLOOR, m_editFloor);
+  DDX_Control(pDX, IDC_DUNGEON, m_listDungeon);
+  DDX_Control(pDX, IDC_REWARD_AREA, m_listRewardArea);
+  DDX_Control(pDX, IDC_REWARD_ITEM, m_listRewardItem);
+  DDX_Control(pDX, IDC_REWARD_TYPE, m_listRewardType);
+  DDX_Control(pDX, IDC_ITEM, m_listItem);
+  DDX_Control(pDX, IDC_TARGET, m_listTarget);
+  DDX_Control(pDX, IDC_CLIENT, m_listClient);
+  DDX_Control(pDX, IDC_OBJECTIVE, m_listObjective);
+}
+
+BEGIN_MESSAGE_MAP(CMailDlg, CDialog)
+  ON_WM_SYSCOMMAND()
+  ON_WM_PAINT()
+  ON_WM_QUERYDRAGICON()
+  ON_CBN_SELCHANGE(IDC_OBJECTIVE, OnSelchangeObjective)
+  ON_CBN_SELCHANGE(IDC_CLIENT, OnSelchangeClient)
+  ON_CBN_SELCHANGE(IDC_TARGET, OnSelchangeTarget)
+  ON_CBN_SELCHANGE(IDC_ITEM, OnSelchangeItem)
+  ON_CBN_SELCHANGE(IDC_REWARD_TYPE, OnSelchangeRewardType)
+  ON_CBN_SELCHANGE(IDC_REWARD_ITEM, OnSelchangeRewardItem)
+  ON_CBN_SELCHANGE(IDC_REWARD_AREA, OnSelchangeRewardArea)
+  ON_BN_CLICKED(IDC_CREATE_MAIL, OnCreateMail)
+  ON_BN_CLICKED(IDC_ANALYSE_MAIL, OnAnalyseMail)
+  ON_CBN_SELCHANGE(IDC_DUNGEON, OnSelchangeDungeon)
+END_MESSAGE_MAP()
+
+namespace {
+
+template <int32_t kRows>
+void AddRows(CComboBox& list, const char* const (&rows)[kRows]) {
+  // One allocation for all rows instead of one per row (CB_INITSTORAGE); a hint only.
+  std::size_t bytes = 0;
+  for (const char* row : rows) bytes += (std::string_view(row).size() + 1) * sizeof(wchar_t);
+  list.SendMessage(CB_INITSTORAGE, static_cast<WPARAM>(kRows), static_cast<LPARAM>(bytes));
+  for (const char* row : rows) list.AddString(row);
+}
+
+}  // namespace
+
+void CMailDlg::FillLists() {
+  // The rows go in catalog order into unsorted lists, so a list's row index is the catalog row.
+  AddRows(m_listObjective, ObjectiveCatalog);
+  AddRows(m_listClient, SpeciesCatalog);
+  AddRows(m_listTarget, SpeciesCatalog);
+  AddRows(m_listItem, ItemCatalog);
+  AddRows(m_listRewardType, RewardTypeCatalog);
+  AddRows(m_listRewardItem, ItemCatalog);
+  AddRows(m_listRewardArea, RewardAreaCatalog);
+  AddRows(m_listDungeon, DungeonCatalog);
+}
+
+BOOL CMailDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  FillLists();
+
+  CMenu systemMenu = GetSystemMenu(FALSE);
+  if (systemMenu.m_hMenu != nullptr) {
+    CString aboutItem;
+    aboutItem.LoadString(IDS_ABOUTBOX);
+    if (!aboutItem.IsEmpty()) {
+      systemMenu.AppendMenu(MF_SEPARATOR);
+      systemMenu.AppendMenu(MF_STRING, IDM_ABOUTBOX, aboutItem);
+    }
+  }
+  // One handle for both sizes: the system scales it for the title bar.
+  SetIcon(m_hIcon, TRUE);
+  SetIcon(m_hIcon, FALSE);
+
+  m_spinFloor.SetRange(2, 99);
+  m_spinMailText.SetRange(0, 255);
+  m_spinMailId.SetRange32(0, 65535);
+
+  m_listObjective.SetCurSel(m_nObjective);
+  m_listClient.SetCurSel(m_nClient);
+  m_listTarget.SetCurSel(m_nTarget);
+  m_listItem.SetCurSel(m_nItem);
+  m_listRewardType.SetCurSel(m_nRewardType);
+  m_listRewardItem.SetCurSel(m_nRewardItem);
+  m_listRewardArea.SetCurSel(m_nRewardArea);
+  m_listDungeon.SetCurSel(m_nDungeon);
+  m_editFloor.SetWindowText("3");
+  // TRUE: the dialog manager puts the focus on the first tab stop, "終了".
+  return TRUE;
+}
+
+void CMailDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/) {
+  if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+    CAboutDlg dlgAbout;
+    dlgAbout.DoModal();
+  } else {
+    Default();
+  }
+}
+
+void CMailDlg::OnPaint() {
+  if (!IsIconic()) {
+    Default();
+    return;
+  }
+  CPaintDC dc(this);
+  SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+  const int cxIcon = GetSystemMetrics(SM_CXICON);
+  const int cyIcon = GetSystemMetrics(SM_CYICON);
+  RECT rect;
+  GetClientRect(&rect);
+  const int x = (rect.right - rect.left - cxIcon + 1) / 2;
+  const int y = (rect.bottom - rect.top - cyIcon + 1) / 2;
+  dc.DrawIcon(x, y, m_hIcon);
+}
+
+HCURSOR CMailDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
+
+void CMailDlg::OnSelchangeObjective() {
+  m_nObjective = m_listObjective.GetCurSel();
+  const ObjectiveEnables enables = ObjectiveRule(m_nObjective);
+  m_listTarget.EnableWindow(enables.targetList);
+  m_listItem.EnableWindow(enables.itemList);
+}
+
+void CMailDlg::OnSelchangeClient() { m_nClient = m_listClient.GetCurSel(); }
+void CMailDlg::OnSelchangeTarget() { m_nTarget = m_listTarget.GetCurSel(); }
+void CMailDlg::OnSelchangeItem() { m_nItem = m_listItem.GetCurSel(); }
+
+void CMailDlg::OnSelchangeRewardType() {
+  m_nRewardType = m_listRewardType.GetCurSel();
+  const RewardEnables enables = RewardRule(m_nRewardType);
+  m_listRewardItem.EnableWindow(enables.rewardItemList);
+  m_listRewardArea.EnableWindow(enables.rewardAreaList);
+}
+
+void CMailDlg::OnSelchangeRewardItem() { m_nRewardItem = m_listRewardItem.GetCurSel(); }
+void CMailDlg::OnSelchangeRewardArea() { m_nRewardArea = m_listRewardArea.GetCurSel(); }
+void CMailDlg::OnSelchangeDungeon() { m_nDungeon = m_listDungeon.GetCurSel(); }
+
+int32_t CMailDlg::ReadNumber(const CEdit& edit) {
+  CString text;
+  edit.GetWindowText(text);
+  return ReadTypedNumber(text.View());
+}
+
+std::string CMailDlg::RowText(const CComboBox& list, int32_t row) {
+  CString text;
+  list.GetLBText(row, text);
+  return text.Bytes();
+}
+
+void CMailDlg::OnCreateMail() {
+  if (m_bHiddenMode != 0) {
+    m_nMailId = ReadNumber(m_editMailId);
+    m_nMailText = ReadNumber(m_editMailText);
+  } else {
+    m_nMailId = 0;
+    m_nMailText = 0;
+  }
+  m_nFloor = ReadNumber(m_editFloor);
+
+  const MailFields fields = MailFieldsFromForm(*this);
+  const std::string password = RenderPassword(EncodeMail(fields));
+  // The password alone, under the application's name, with one OK button and no icon.
+  MessageBox(password.c_str(), nullptr, MB_OK);
+}

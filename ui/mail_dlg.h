@@ -1,0 +1,65 @@
+// CMailDlg: the main window (template 102), the mission form with its two commands.
+//
+// The form's field state is the portable MailFormState (codec/mail_from_form.h), so its members
+// are this dialog's own m_bHiddenMode ... m_nFloor and mail creation maps it as it stands.
+#pragma once
+
+#include "codec/mail_from_form.h"
+#include "ui/framework/controls.h"
+#include "ui/framework/cstring.h"
+#include "ui/framework/dialog.h"
+
+class CMailDlg : public CDialog, private quorvel::MailFormState {
+ public:
+  explicit CMailDlg(CWnd* parent = nullptr);
+
+  BOOL OnInitDialog() override;
+
+  // Puts a Shift-JIS text on the clipboard, owned by this window; false on any failure.
+  bool CopyTextToClipboard(const CString& text);
+
+ protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+
+  void OnSysCommand(UINT nID, LPARAM lParam);
+  void OnPaint();
+  HCURSOR OnQueryDragIcon();
+
+  void OnSelchangeObjective();
+  void OnSelchangeClient();
+  void OnSelchangeTarget();
+  void OnSelchangeItem();
+  void OnSelchangeRewardType();
+  void OnSelchangeRewardItem();
+  void OnSelchangeRewardArea();
+  void OnSelchangeDungeon();
+  void OnCreateMail();
+  void OnAnalyseMail();
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  void FillLists();
+  // The number typed in an edit, read as the form reads its numbers.
+  static int32_t ReadNumber(const CEdit& edit);
+  // The text of a row of a live list, as the list shows it.
+  static std::string RowText(const CComboBox& list, int32_t row);
+
+  CSpinButtonCtrl m_spinMailId;
+  CSpinButtonCtrl m_spinMailText;
+  CSpinButtonCtrl m_spinFloor;
+  CStatic m_labelMailText;
+  CStatic m_labelMailId;
+  CEdit m_editMailText;
+  CEdit m_editMailId;
+  CEdit m_editFloor;
+  CComboBox m_listDungeon;
+  CComboBox m_listRewardArea;
+  CComboBox m_listRewardItem;
+  CComboBox m_listRewardType;
+  CComboBox m_listItem;
+  CComboBox m_listTarget;
+  CComboBox m_listClient;
+  CComboBox m_listObjective;
+  HICON m_hIcon;
+};
