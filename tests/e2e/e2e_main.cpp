@@ -1,0 +1,26 @@
+// The end-to-end driver's entry: GoogleTest, with the program under test named after its flags
+// (ctest passes quorvel.exe's path).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/e2e/support/quorvel_app.h"
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s [gtest flags] PATH/quorvel.exe\n", argv[0]);
+    return 2;
+  }
+  // The path from the wide command line, so that no character is lost to the ANSI code page; it is
+  // the last argument, as GoogleTest's flags come first.
+  int count = 0;
+  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+  quorvel::e2e::SetProgramPath(wide && count > 1 ? wide[count - 1] : L"");
+  LocalFree(wide);
+  return RUN_ALL_TESTS();
+}
