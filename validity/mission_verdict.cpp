@@ -1,0 +1,116 @@
+// The game's acceptance checks, in the game's order, over the generated tables.
+#include "validity/mission_verdict.h"
+
+#include "catalogs/catalogs.h"
+#include "codec/mail_codec.h"
+#include "validity/rule_tables.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int32_t kDeliver = 4;
+constexpr int32_t kFind = 3;
+constexpr int32_t kEscort = 2;
+constexpr int32_t kFriendAreaRewardCode = 9;
+// Dungeon rows from here on never take missions, whatever their table row says.
+constexpr int32_t kFirstDungeonWithoutMissions = 63;
+
+bool FitsBits(int32_t value, int bits) { return value >= 0 && value < (int32_t{1} << bits); }
+
+// Objectives 0, 3 and 4 are about the client itself; 1 and 2 name someone else.
+bool RescuesClient(int32_t objective) { return objective == 0 || objective == kFind || objective == kDeliver; }
+
+bool SpeciesInCatalog(int32_t row) { return row >= 0 && row < kSpeciesRows; }
+
+Refusal FirstRefusal(const MailFields& f, const MailSymbols* analysedSymbols) {
+  if (analysedSymbols != nullptr) {
+    if (f.checksum != MailChecksum(f)) return Refusal::Checksum;
+    const int32_t mailType = ((*analysedSymbols)[6] >> 1) & 0x0F;
+    if (mailType != kRescueMailType) return Refusal::MailType;
+  }
+  // Beyond their bits, 文面 spills into the ID and the ID into the dungeon: the password would carry
+  // another mission than the one judged here.
+  if (!FitsBits(f.mailText, field_width::kMailText) || !FitsBits(f.mailId, field_width::kMailId)) {
+    return Refusal::NumberNotCarried;
+  }
+  if (f.objective < 0 || f.objective >= kObjectiveRows) return Refusal::Objective;
+
+  const DungeonRule* dungeon = FindDungeonRule(f.dungeon);
+  // A dungeon outside the table is left to the dungeon check, which names the clearer reason.
+  if (f.objective == kDeliver && dungeon != nullptr && !dungeon->deliverAllowed) {
+    return Refusal::DeliverNotAllowed;
+  }
+  const SpecialFlagRule* flag = FindSpecialFlagRule(f.specialFlag);
+  if (flag == nullptr || !flag->accepted) return Refusal::SpecialFlag;
+  if (dungeon == nullptr || f.dungeon >= kFirstDungeonWithoutMissions || !dungeon->missionsAllowed) {
+    return Refusal::Dungeon;
+  }
+  if (f.floor < 0) return Refusal::FloorNegative;
+  if (f.floor > dungeon->lastFloor) return Refusal::FloorBeyondLast;
+  if (IsForbiddenFloor(f.dungeon, f.floor)) return Refusal::FloorForbidden;
+
+  const RefusedSpecies* client = FindRefusedSpecies(f.client);
+  if (f.client == 0 || !SpeciesInCatalog(f.client) || (client != nullptr && client->asClient)) {
+    return Refusal::Client;
+  }
+  const RefusedSpecies* target = FindRefusedSpecies(f.target);
+  if (!SpeciesInCatalog(f.target) || (target != nullptr && target->asTarget)) return Refusal::Target;
+  if (RescuesClient(f.objective) && f.target != f.client) return Refusal::TargetNotClient;
+
+  const ItemRule* item = FindItemRule(f.item);
+  if (item == nullptr || !item->missionItemOk) return Refusal::MissionItem;
+  if (f.objective == kFind) {
+    const FindableItem* found = FindFindableItem(f.dungeon, f.item);
+    if (found == nullptr || !found->passes) return Refusal::FindItem;
+  }
+
+  const RewardCodeRule* reward = FindRewardCodeRule(f.rewardCode);
+  if (reward == nullptr || !reward->accepted) return Refusal::RewardCode;
+  const ItemRule* rewardItem = FindItemRule(f.rewardItem);
+  if (rewardItem == nullptr || !rewardItem->rewardItemOk) return Refusal::RewardItem;
+  const FriendAreaRule* area = FindFriendAreaRule(f.rewardArea);
+  if (area == nullptr || !area->acceptedInField) return Refusal::AreaField;
+
+  if (f.rewardCode == kFriendAreaRewardCode) {
+    if (!area->allowedWithRewardCode9) return Refusal::FriendAreaNotOffered;
+    // A floor that the table lacks has no rank, and so no friend area.
+    const FloorRule* floor = FindFloorRule(f.dungeon, f.floor);
+    const bool rankHighEnough =
+        floor != nullptr && (f.objective == kEscort ? floor->friendAreaOkEscort : floor->friendAreaOkNonEscort);
+    if (!rankHighEnough) return Refusal::FriendAreaRankTooLow;
+  }
+  return Refusal::None;
+}
+
+// Only for an accepted mission, so every index below names a row.
+uint8_t NotesOf(const MailFields& f) {
+  uint8_t bits = 0;
+  const auto add = [&bits](Note n) { bits |= static_cast<uint8_t>(1u << static_cast<int>(n)); };
+  if (f.floor == 0) add(Note::FloorZero);
+  if (f.target == 0 && !RescuesClient(f.objective)) add(Note::TargetZero);
+  // The items that no mission may ask for but a reward may pay: worth a word only where the reward
+  // code actually hands the item over.
+  if (FindRewardCodeRule(f.rewardCode)->paysRewardItem && !FindItemRule(f.rewardItem)->missionItemOk) {
+    add(Note::UnusualRewardItem);
+  }
+  if (f.specialFlag != 0) add(Note::SpecialFlag);
+  return bits;
+}
+
+}  // namespace
+
+MissionVerdict JudgeMission(const MailFields& fields, const MailSymbols* analysedSymbols) {
+  MissionVerdict verdict;
+  verdict.refusal = FirstRefusal(fields, analysedSymbols);
+  if (!verdict.Accepted()) return verdict;
+  verdict.noteBits = NotesOf(fields);
+  for (Note n : {Note::FloorZero, Note::TargetZero, Note::UnusualRewardItem, Note::SpecialFlag}) {
+    if (verdict.Has(n)) {
+      verdict.note = n;
+      break;
+    }
+  }
+  return verdict;
+}
+
+}  // namespace quorvel

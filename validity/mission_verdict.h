@@ -1,0 +1,66 @@
+// Will the game take this mission, and if not, why not.
+//
+// The game checks a typed password in a fixed order and shows one "invalid password" screen for
+// whichever check fails first, without a reason. JudgeMission runs the same checks in the same order
+// on a mission record and names the first that fails, or, for a mission the game takes, the things
+// that are still worth telling the player. Pure computation over the tables of rule_tables.h: any
+// field value, in range or not, gives a verdict, and no value reads outside a table.
+#pragma once
+
+#include <cstdint>
+
+#include "codec/mail_fields.h"
+
+namespace quorvel {
+
+// The first check that fails, in the game's order.
+enum class Refusal : uint8_t {
+  None,                  // the game takes the mission
+  Checksum,              // the stored checksum is not the one the fields give
+  MailType,              // bits 1 to 4 of s6 do not hold the rescue-mail type
+  NumberNotCarried,      // 文面 or ID beyond the bits the password holds: the game would read another mission
+  Objective,             // beyond the objectives
+  DeliverNotAllowed,     // "deliver" in a dungeon that lets no items in
+  SpecialFlag,           // beyond the special flags the game knows
+  Dungeon,               // a dungeon that takes no missions
+  FloorNegative,         // below floor 0
+  FloorBeyondLast,       // beyond the dungeon's last floor
+  FloorForbidden,        // a fixed or boss floor
+  Client,                // a species that never asks for help, a form of another, or row 0
+  Target,                // a species that is never rescued
+  TargetNotClient,       // objectives 0, 3 and 4 rescue the client itself
+  MissionItem,           // an item that no mission may ask for
+  FindItem,              // an item that cannot be found in that dungeon
+  RewardCode,            // a reward code the game does not pay
+  RewardItem,            // an item that no mission may pay
+  AreaField,             // an area field value the game refuses whatever the reward
+  FriendAreaNotOffered,  // reward code 9 with an area that no mail may give
+  FriendAreaRankTooLow,  // reward code 9 on a mission whose rank is too low for a friend area
+};
+
+// Worth a word although the game takes the mission. Listed in the order in which they are told.
+enum class Note : uint8_t {
+  None,
+  FloorZero,          // floor 0 passes, but a dungeon's floors start at 1
+  TargetZero,         // target row 0 (a placeholder) with objective 1 or 2
+  UnusualRewardItem,  // nothing, a thrown item, money or a used machine as the paid reward item
+  SpecialFlag,        // special flags 1 to 9 change the mission's wording or reward
+};
+
+struct MissionVerdict {
+  Refusal refusal = Refusal::None;
+  Note note = Note::None;  // the first note that applies; None for a refused mission
+  uint8_t noteBits = 0;    // bit (1 << Note) for every note that applies
+
+  bool Accepted() const { return refusal == Refusal::None; }
+  bool Has(Note n) const { return (noteBits >> static_cast<int>(n)) & 1; }
+};
+
+// The mail type that bits 1 to 4 of s6 carry for a rescue mission.
+inline constexpr int32_t kRescueMailType = 5;
+
+// analysedSymbols: the symbols of an analysed password, whose checksum and mail type are checked;
+// nullptr for a mission made by this tool, whose checksum and mail type are right by construction.
+MissionVerdict JudgeMission(const MailFields& fields, const MailSymbols* analysedSymbols);
+
+}  // namespace quorvel
