@@ -1,10 +1,10 @@
 // SHA-256 of FIPS 180-2, used to recognise the hidden-mode phrase without storing it.
 //
-// The class keeps the classic shape: virtual operations, the chaining words, a 64-bit bit count in two
-// words, a 64-byte block buffer and its fill. Padding goes through the virtual Update, so the count
-// grows by the padding too (nothing reads it after Final). Only the compression of whole blocks is
-// chosen at run time: the portable code, or the processor's SHA extensions where it has them
-// (hidden/sha256_paths.h).
+// The class keeps the classic shape: virtual operations, the chaining words, a 64-bit bit count in
+// two words, a 64-byte block buffer and its fill. Padding goes through the virtual Update, so the
+// count grows by the padding too (nothing reads it after Final). Only the compression of whole
+// blocks is chosen at run time: the portable code, or the processor's SHA extensions where it has
+// them (hidden/sha256_paths.h).
 #pragma once
 
 #include <cstdint>

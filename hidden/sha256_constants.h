@@ -1,13 +1,13 @@
-// The fixed values of SHA-256 (FIPS 180-2, sections 4.2.2 and 5.3.2): the initial hash value and the
-// 64 round constants, shared by every compression path.
+// The fixed values of SHA-256 (FIPS 180-2, sections 4.2.2 and 5.3.2): the initial hash value and
+// the 64 round constants, shared by every compression path.
 #pragma once
 
 #include <cstdint>
 
 namespace quorvel::sha256_internal {
 
-inline constexpr uint32_t kInitialHash[8] = {
-    0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+inline constexpr uint32_t kInitialHash[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
+                                             0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
 
 // 16-byte aligned so that the vector path can load four constants at a time.
 alignas(16) inline constexpr uint32_t kRoundConstants[64] = {

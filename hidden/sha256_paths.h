@@ -17,9 +17,11 @@ using CompressBlocksFunction = void (*)(uint32_t chaining[8], const unsigned cha
 
 enum class CompressionPath { Portable, ShaExtensions };
 
-void CompressBlocksPortable(uint32_t chaining[8], const unsigned char* blocks, std::size_t blockCount);
+void CompressBlocksPortable(uint32_t chaining[8], const unsigned char* blocks,
+                            std::size_t blockCount);
 
-// Defined only in x86 builds (QUORVEL_SHA256_SHA_EXTENSIONS); call it only when the path is available.
+// Defined only in x86 builds (QUORVEL_SHA256_SHA_EXTENSIONS); call it only when the path is
+// available.
 void CompressBlocksShaExtensions(uint32_t chaining[8], const unsigned char* blocks,
                                  std::size_t blockCount);
 

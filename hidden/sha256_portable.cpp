@@ -54,7 +54,8 @@ void CompressOneBlock(uint32_t chaining[8], const unsigned char* block) {
 
 }  // namespace
 
-void CompressBlocksPortable(uint32_t chaining[8], const unsigned char* blocks, std::size_t blockCount) {
+void CompressBlocksPortable(uint32_t chaining[8], const unsigned char* blocks,
+                            std::size_t blockCount) {
   for (std::size_t i = 0; i < blockCount; ++i) CompressOneBlock(chaining, blocks + 64 * i);
 }
 

@@ -1,11 +1,12 @@
 // SHA-256 block compression with the x86 SHA extensions (SHA256RNDS2, SHA256MSG1, SHA256MSG2), used
 // when the processor has them: several times the portable path's speed.
 //
-// Compiled with -msha -msse4.1 (hidden/CMakeLists.txt) and called only after cpuid has reported SHA,
-// SSSE3 and SSE4.1 (hidden/sha256_dispatch.cpp), so no instruction here runs on a processor without
-// them. The instructions keep the working variables as two vectors, ABEF and CDGH; see Intel's "New
-// Instructions Supporting the Secure Hash Algorithm on Intel Architecture Processors" (2013) and the
-// intrinsics guide entries for _mm_sha256rnds2_epu32, _mm_sha256msg1_epu32 and _mm_sha256msg2_epu32.
+// Compiled with -msha -msse4.1 (hidden/CMakeLists.txt) and called only after cpuid has reported
+// SHA, SSSE3 and SSE4.1 (hidden/sha256_dispatch.cpp), so no instruction here runs on a processor
+// without them. The instructions keep the working variables as two vectors, ABEF and CDGH; see
+// Intel's "New Instructions Supporting the Secure Hash Algorithm on Intel Architecture Processors"
+// (2013) and the intrinsics guide entries for _mm_sha256rnds2_epu32, _mm_sha256msg1_epu32 and
+// _mm_sha256msg2_epu32.
 #include <immintrin.h>
 
 #include "hidden/sha256_constants.h"
@@ -52,7 +53,8 @@ void CompressBlocksShaExtensions(uint32_t chaining[8], const unsigned char* bloc
     const __m128i abefBefore = abef;
     const __m128i cdghBefore = cdgh;
 
-    __m128i w0 = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block)), byteSwap);
+    __m128i w0 =
+        _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block)), byteSwap);
     __m128i w1 =
         _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16)), byteSwap);
     __m128i w2 =

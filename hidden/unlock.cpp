@@ -64,8 +64,8 @@ UnlockConfirmation::UnlockConfirmation() : m_bRevealed(false) {
 
 const char* UnlockConfirmation::Reveal() {
   if (!m_bRevealed) {
-    // Through a volatile view, so that no optimiser (link-time ones included) folds the complement of
-    // the known constant back into the plain text.
+    // Through a volatile view, so that no optimiser (link-time ones included) folds the complement
+    // of the known constant back into the plain text.
     volatile unsigned char* bytes = m_aText;
     for (unsigned i = 0; i < kBufferBytes; ++i) bytes[i] = static_cast<unsigned char>(~bytes[i]);
     m_bRevealed = true;

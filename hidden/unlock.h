@@ -1,8 +1,9 @@
 // The hidden-mode unlock decision and its confirmation text, without any window code.
 //
 // The phrase itself is stored nowhere: only its SHA-256 digest, fixed when the program is built
-// (CMake cache variable QUORVEL_UNLOCK_DIGEST). The confirmation is kept as complemented bytes so that
-// its plain text never stands in the program's data; it is turned into text only when it is shown.
+// (CMake cache variable QUORVEL_UNLOCK_DIGEST). The confirmation is kept as complemented bytes so
+// that its plain text never stands in the program's data; it is turned into text only when it is
+// shown.
 #pragma once
 
 #include <string_view>
@@ -19,7 +20,8 @@ extern const char UnlockDigest[];
 bool IsUnlockPhrase(std::string_view typedShiftJisBytes, std::string_view unlockDigest);
 
 // The unlock confirmation: a 32-byte buffer of complemented bytes, laid out afresh by each object.
-// Make one as a local where the unlock is decided; call Reveal only on a match, just before showing.
+// Make one as a local where the unlock is decided; call Reveal only on a match, just before
+// showing.
 class UnlockConfirmation {
  public:
   UnlockConfirmation();

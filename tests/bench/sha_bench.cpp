@@ -1,7 +1,7 @@
 // CSha256 beside OpenSSL's SHA-256 on 20 bytes, 1 KiB and 1 MiB, in one run, with the throughput
 // ratio printed at the end. CSha256 runs on the path the program would choose and, for comparison,
-// on the portable path; OpenSSL through EVP with its digest fetched once and its context reused, its
-// fastest ordinary use.
+// on the portable path; OpenSSL through EVP with its digest fetched once and its context reused,
+// its fastest ordinary use.
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
@@ -83,7 +83,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   void PrintSummary() const {
-    std::printf("\nThroughput relative to OpenSSL (time of OpenSSL / time of CSha256; goal >= 0.80 on 1 MiB):\n");
+    std::printf(
+        "\nThroughput relative to OpenSSL (time of OpenSSL / time of CSha256; goal >= 0.80 on 1 "
+        "MiB):\n");
     for (const char* implementation : {"CSha256", "CSha256Portable"}) {
       for (long length : {20L, 1024L, 1L << 20}) {
         const double ours = MeanTime(implementation, length);

@@ -19,7 +19,8 @@ namespace {
 std::string OpenSslDigest(const unsigned char* data, std::size_t length) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int digestLength = 0;
-  if (EVP_Digest(data, length, digest, &digestLength, EVP_sha256(), nullptr) != 1) return "EVP_Digest failed";
+  if (EVP_Digest(data, length, digest, &digestLength, EVP_sha256(), nullptr) != 1)
+    return "EVP_Digest failed";
   return HexFromBytes(digest, digestLength);
 }
 
@@ -51,7 +52,8 @@ TEST_P(Sha256AgainstOpenSsl, RandomMessagesInRandomPieces) {
     }
     // Cut points anywhere in the message; equal ones give empty Update calls.
     cuts.assign(static_cast<std::size_t>(cutCount(random)), 0);
-    for (std::size_t& cut : cuts) cut = std::uniform_int_distribution<std::size_t>(0, length)(random);
+    for (std::size_t& cut : cuts)
+      cut = std::uniform_int_distribution<std::size_t>(0, length)(random);
     std::sort(cuts.begin(), cuts.end());
 
     CSha256 sha;

@@ -1,6 +1,9 @@
-// CSha256 against NIST's CAVP vectors and the standard's examples, on every compression path, and the
-// parts of the class that the vectors alone would not pin: block boundaries, the split of a message
-// among Update calls, bytes of 0x80 and above, the hexadecimal form and the 64-bit bit count.
+// CSha256 against NIST's CAVP vectors and the standard's examples, on every compression path, and
+// the parts of the class that the vectors alone would not pin: block boundaries, the split of a
+// message among Update calls, bytes of 0x80 and above, the hexadecimal form and the 64-bit bit
+// count.
+#include "hidden/sha256.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,7 +14,6 @@
 #include <vector>
 
 #include "cavp_file.h"
-#include "hidden/sha256.h"
 #include "hidden/sha256_paths.h"
 #include "sha256_test_support.h"
 
@@ -21,7 +23,9 @@ namespace {
 using sha256_internal::CompressionPath;
 
 // From CMake: the folder of Debian's python3-cryptography-vectors SHA-2 files.
-std::string VectorFile(const char* name) { return std::string(QUORVEL_SHA2_VECTORS_DIR) + "/" + name; }
+std::string VectorFile(const char* name) {
+  return std::string(QUORVEL_SHA2_VECTORS_DIR) + "/" + name;
+}
 
 std::vector<CavpRecord> ReadVectors(const char* name) {
   std::vector<CavpRecord> records;
@@ -98,8 +102,8 @@ TEST_P(Sha256Vectors, StandardExamples) {
   EXPECT_EQ(sha.HexDigest(), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
-// Up to 55 bytes in the last block the padding fits; 56 to 63 need one more block; a full last block
-// gets one of its own. Digests of PatternMessage(length) from an independent implementation.
+// Up to 55 bytes in the last block the padding fits; 56 to 63 need one more block; a full last
+// block gets one of its own. Digests of PatternMessage(length) from an independent implementation.
 TEST_P(Sha256Vectors, BlockBoundaryLengths) {
   const struct {
     std::size_t length;
@@ -128,16 +132,8 @@ TEST_P(Sha256Vectors, AnySplitAmongUpdateCalls) {
   const std::string message = PatternMessage(1000);
   const std::string expected = "5097e7d587352f5097062ae679f37bda5802d9f875aba14c8cb4d1a188ada179";
   const std::vector<std::vector<std::size_t>> kSplits = {
-      {},
-      {0, 0, 0},
-      {1},
-      {55, 0, 1, 0, 8},
-      {63, 1, 64, 0, 65},
-      {64, 64, 64},
-      {127, 129},
-      {999},
-      {1000, 0},
-      std::vector<std::size_t>(1000, 1),
+      {},           {0, 0, 0},  {1},   {55, 0, 1, 0, 8}, {63, 1, 64, 0, 65},
+      {64, 64, 64}, {127, 129}, {999}, {1000, 0},        std::vector<std::size_t>(1000, 1),
   };
   for (const auto& split : kSplits) {
     EXPECT_EQ(DigestInPieces(message, split), expected) << ::testing::PrintToString(split);
@@ -162,7 +158,8 @@ TEST_P(Sha256Vectors, AnySplitAmongUpdateCalls) {
 TEST_P(Sha256Vectors, BytesOf0x80AndAbove) {
   std::string everyByte;
   for (int value = 0; value < 256; ++value) everyByte.push_back(static_cast<char>(value));
-  EXPECT_EQ(DigestOf(everyByte), "40aff2e9d2d8922e47afd4648e6967497158785fbd1da870e7110266bf944880");
+  EXPECT_EQ(DigestOf(everyByte),
+            "40aff2e9d2d8922e47afd4648e6967497158785fbd1da870e7110266bf944880");
   // "メール作成" in code page 932: 83 81 81 5B 83 8B 8D EC 90 AC.
   EXPECT_EQ(DigestOf("\x83\x81\x81\x5B\x83\x8B\x8D\xEC\x90\xAC"),
             "5b22e80ce78694b9849480009c35fecbd480d2ebf32e7b93a34f964f93fb9607");

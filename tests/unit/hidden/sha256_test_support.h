@@ -15,7 +15,8 @@ namespace quorvel::testing {
 
 // HexDigest of `message` fed to Update in pieces of the given lengths (0 gives an empty call); what
 // the pieces leave over goes in one last call.
-inline std::string DigestInPieces(std::string_view message, const std::vector<std::size_t>& pieces) {
+inline std::string DigestInPieces(std::string_view message,
+                                  const std::vector<std::size_t>& pieces) {
   CSha256 sha;
   const auto* bytes = reinterpret_cast<const unsigned char*>(message.data());
   std::size_t offset = 0;
@@ -43,7 +44,9 @@ class Sha256PathTest : public ::testing::TestWithParam<sha256_internal::Compress
       GTEST_SKIP() << PathName(GetParam()) << " is not available here";
     }
   }
-  void TearDown() override { sha256_internal::UseCompressionPath(sha256_internal::BestCompressionPath()); }
+  void TearDown() override {
+    sha256_internal::UseCompressionPath(sha256_internal::BestCompressionPath());
+  }
 };
 
 inline std::string PathParamName(
@@ -51,9 +54,9 @@ inline std::string PathParamName(
   return PathName(info.param);
 }
 
-#define QUORVEL_INSTANTIATE_FOR_EVERY_PATH(Fixture)                                      \
-  INSTANTIATE_TEST_SUITE_P(EveryPath, Fixture,                                           \
-                           ::testing::Values(sha256_internal::CompressionPath::Portable, \
+#define QUORVEL_INSTANTIATE_FOR_EVERY_PATH(Fixture)                                            \
+  INSTANTIATE_TEST_SUITE_P(EveryPath, Fixture,                                                 \
+                           ::testing::Values(sha256_internal::CompressionPath::Portable,       \
                                              sha256_internal::CompressionPath::ShaExtensions), \
                            ::quorvel::testing::PathParamName)
 

@@ -1,5 +1,7 @@
 // The unlock decision (digest of the exact bytes typed against a configured digest), the configured
 // setting, and the confirmation text that stays complemented until it is shown.
+#include "hidden/unlock.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -10,7 +12,6 @@
 #include <string_view>
 
 #include "cavp_file.h"
-#include "hidden/unlock.h"
 
 namespace quorvel::testing {
 namespace {
@@ -44,7 +45,8 @@ TEST(IsUnlockPhrase, OnlyTheExactBytesOfThePhraseUnlock) {
 
 // Nothing about the empty text is special: it is hashed as the empty message.
 TEST(IsUnlockPhrase, EmptyTextIsTheEmptyMessage) {
-  EXPECT_TRUE(IsUnlockPhrase("", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
+  EXPECT_TRUE(
+      IsUnlockPhrase("", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
 }
 
 // A digest that HexDigest could never produce never matches, not even the text it was made from.
@@ -102,10 +104,12 @@ TEST(UnlockConfirmation, RevealsItsShiftJisText) {
   const std::string revealed = confirmation.Reveal();
   EXPECT_EQ(revealed, "隠しモードを有効にしました");
   EXPECT_GE(revealed.size(), 1u);
-  EXPECT_LE(revealed.size(), UnlockConfirmation::kBufferBytes - 1) << "the text and its zero fit 32 bytes";
+  EXPECT_LE(revealed.size(), UnlockConfirmation::kBufferBytes - 1)
+      << "the text and its zero fit 32 bytes";
   EXPECT_TRUE(IsWholeShiftJisText(revealed));
   EXPECT_EQ(std::string(confirmation.Reveal()), revealed) << "a second Reveal keeps the text";
-  EXPECT_EQ(std::string(UnlockConfirmation().Reveal()), revealed) << "each object lays it out afresh";
+  EXPECT_EQ(std::string(UnlockConfirmation().Reveal()), revealed)
+      << "each object lays it out afresh";
 }
 
 // The plain text must not stand in the program's data: no four consecutive bytes of it (two
@@ -113,7 +117,8 @@ TEST(UnlockConfirmation, RevealsItsShiftJisText) {
 TEST(UnlockConfirmation, PlainTextIsNotInTheLibrary) {
   std::ifstream file(QUORVEL_HIDDEN_LIBRARY_FILE, std::ios::binary);
   ASSERT_TRUE(file) << "cannot read " << QUORVEL_HIDDEN_LIBRARY_FILE;
-  const std::string library((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string library((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
   ASSERT_FALSE(library.empty());
 
   const std::string revealed = UnlockConfirmation().Reveal();
