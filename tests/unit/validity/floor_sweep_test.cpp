@@ -5,6 +5,7 @@
 #include <climits>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -65,7 +66,7 @@ std::vector<int32_t> SweptFloors() {
   return floors;
 }
 
-// What RULES' checks 6 to 8 say of a pair, from the file.
+// What the game's dungeon and floor checks say of a pair, read from the file.
 Refusal ExpectedRefusal(const std::map<int, DungeonFacts>& dungeons, int32_t dungeon, int32_t floor) {
   const auto it = dungeons.find(dungeon);
   if (it == dungeons.end() || dungeon >= 63 || !it->second.missions) return Refusal::Dungeon;

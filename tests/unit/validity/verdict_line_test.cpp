@@ -1,6 +1,7 @@
 // The status line: exact texts for a few verdicts, and every reachable line short enough for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <functional>
@@ -8,8 +9,10 @@
 #include <vector>
 
 #include "catalogs/catalogs.h"
+#include "codec/decode_mail.h"
 #include "codec/mail_codec.h"
 #include "codec/mail_from_form.h"
+#include "codec/password_scan.h"
 #include "tests/unit/validity/validity_test_support.h"
 #include "validity/mission_verdict.h"
 #include "validity/verdict_line.h"
@@ -67,6 +70,32 @@ TEST(VerdictLine, TextsByteForByte) {
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(LineOf(c), c.line);
+  }
+}
+
+// The road of an analysed password: the decoder's record and the scanned symbols, judged together.
+TEST(VerdictLine, TypedPasswordsFromTheirText) {
+  struct Case {
+    const char* name;
+    const char* password;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"as created", "００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００", "判定：○解析したメール：ゲームはこの依頼を受け付けます。"},
+      {"checksum symbol s9 altered", "００Ｆ０け　０＃Ｘ１Ｕ００　＞０１００",
+       "判定：×解析したメール：チェックサムが内容と合いません（記録：１７３、計算：１７２）。"},
+      {"mail type in s6 altered", "００Ｆ０け　０９Ｘ１Ｔ００　＞０１００",
+       "判定：×解析したメール：救助依頼のメールではありません（メールの種別が違います）。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto decoded = DecodeMail(c.password);
+    ASSERT_TRUE(decoded.has_value());
+    const ScannedSymbols scanned = ScanPassword(c.password);
+    ASSERT_EQ(scanned.count, kSymbolCount);
+    MailSymbols symbols{};
+    std::copy_n(scanned.values.begin(), kSymbolCount, symbols.begin());
+    EXPECT_EQ(VerdictLine(JudgeMission(decoded->fields, &symbols), decoded->fields, true), c.line);
   }
 }
 
