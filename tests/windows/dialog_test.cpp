@@ -1,0 +1,330 @@
+// The program's dialogs at message level, in-process: the main dialog's start state, enable rules,
+// mail creation, About box and ends; the password dialog and the analysis command with its boxes
+// and the clipboard. Controls are driven as a user's actions drive them (CB_SETCURSEL followed by
+// CBN_SELCHANGE, WM_SETTEXT, button commands) and read back by message.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "tests/windows/modal_driver.h"
+#include "ui/framework/app.h"
+#include "ui/mail_dlg.h"
+#include "ui/resources/resource.h"
+
+namespace quorvel::test {
+namespace {
+
+// The application object: it makes the main dialog the owner of the dialogs and boxes it opens.
+CWinApp testApp;
+
+// The application's name, the caption of boxes without one: this test's executable name.
+const std::wstring kAppName = L"windows_dialog_tests";
+
+// Runs a main dialog, calls body on it once it is up, then ends it with IDOK unless body ended it.
+INT_PTR RunMainDialog(ModalDriver& driver, const std::function<void(HWND)>& body) {
+  CMailDlg dlg;
+  testApp.m_pMainWnd = &dlg;
+  driver.Then([&](HWND main) {
+    body(main);
+    PostCommand(main, IDOK);
+  });
+  const INT_PTR result = dlg.DoModal();
+  testApp.m_pMainWnd = nullptr;
+  return result;
+}
+
+int CurSel(HWND dialog, int id) { return static_cast<int>(SendDlgItemMessageW(dialog, id, CB_GETCURSEL, 0, 0)); }
+bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
+bool Visible(HWND dialog, int id) { return IsWindowVisible(GetDlgItem(dialog, id)) != FALSE; }
+void SetText(HWND dialog, int id, const std::wstring& text) { SetDlgItemTextW(dialog, id, text.c_str()); }
+
+TEST(MainDialog, StartsWithTheFormsDefaults) {
+  ModalDriver driver;
+  const INT_PTR result = RunMainDialog(driver, [](HWND main) {
+    EXPECT_EQ(WindowText(main), L"varizuv");
+    struct {
+      int id, rows, selected;
+      bool enabled;
+    } lists[] = {{IDC_OBJECTIVE, 5, 0, true},        {IDC_CLIENT, 424, 1, true},     {IDC_TARGET, 424, 1, false},
+                 {IDC_ITEM, 240, 55, false},         {IDC_REWARD_TYPE, 5, 0, true},  {IDC_REWARD_ITEM, 240, 67, false},
+                 {IDC_REWARD_AREA, 4, 0, false},     {IDC_DUNGEON, 98, 0, true}};
+    for (const auto& list : lists) {
+      EXPECT_EQ(SendDlgItemMessageW(main, list.id, CB_GETCOUNT, 0, 0), list.rows) << list.id;
+      EXPECT_EQ(CurSel(main, list.id), list.selected) << list.id;
+      EXPECT_EQ(Enabled(main, list.id), list.enabled) << list.id;
+    }
+    wchar_t row[64] = {};
+    SendDlgItemMessageW(main, IDC_CLIENT, CB_GETLBTEXT, 423, reinterpret_cast<LPARAM>(row));
+    EXPECT_STREQ(row, L"レックウザ");
+    SendDlgItemMessageW(main, IDC_REWARD_AREA, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(row));
+    EXPECT_STREQ(row, L"あおぞら草原");
+
+    EXPECT_EQ(WindowText(GetDlgItem(main, IDC_FLOOR)), L"3");
+    for (int id : {IDC_MAIL_TEXT_LABEL, IDC_MAIL_ID_LABEL, IDC_MAIL_TEXT, IDC_MAIL_TEXT_SPIN, IDC_MAIL_ID, IDC_MAIL_ID_SPIN}) {
+      EXPECT_FALSE(Visible(main, id)) << id;
+    }
+    struct {
+      int id, low, high;
+    } spins[] = {{IDC_FLOOR_SPIN, 2, 99}, {IDC_MAIL_TEXT_SPIN, 0, 255}, {IDC_MAIL_ID_SPIN, 0, 65535}};
+    for (const auto& spin : spins) {
+      int low = -1, high = -1;
+      SendDlgItemMessageW(main, spin.id, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low), reinterpret_cast<LPARAM>(&high));
+      EXPECT_EQ(low, spin.low) << spin.id;
+      EXPECT_EQ(high, spin.high) << spin.id;
+    }
+
+    // The system menu ends with a separator and the About item, command 16.
+    HMENU menu = GetSystemMenu(main, FALSE);
+    const int count = GetMenuItemCount(menu);
+    ASSERT_GE(count, 2);
+    EXPECT_EQ(GetMenuState(menu, count - 2, MF_BYPOSITION) & MF_SEPARATOR, UINT{MF_SEPARATOR});
+    EXPECT_EQ(GetMenuItemID(menu, count - 1), UINT{IDM_ABOUTBOX});
+    GetMenuStringW(menu, count - 1, row, 64, MF_BYPOSITION);
+    EXPECT_STREQ(row, L"quorvel のﾊﾞｰｼﾞｮﾝ情報(&A)...");
+
+    EXPECT_NE(SendMessageW(main, WM_GETICON, ICON_BIG, 0), 0);
+  });
+  // IDOK (Enter on an edit or a closed list) ends the dialog through the framework's OnOK.
+  EXPECT_EQ(result, IDOK);
+  EXPECT_EQ(driver.Unexpected(), 0);
+}
+
+TEST(MainDialog, ChoicesSwitchTheDependentLists) {
+  ModalDriver driver;
+  RunMainDialog(driver, [](HWND main) {
+    struct {
+      int list, row, first, second;
+      bool firstEnabled, secondEnabled;
+    } cases[] = {
+        {IDC_OBJECTIVE, 1, IDC_TARGET, IDC_ITEM, true, false},     {IDC_OBJECTIVE, 2, IDC_TARGET, IDC_ITEM, true, false},
+        {IDC_OBJECTIVE, 3, IDC_TARGET, IDC_ITEM, false, true},     {IDC_OBJECTIVE, 4, IDC_TARGET, IDC_ITEM, false, true},
+        {IDC_OBJECTIVE, 0, IDC_TARGET, IDC_ITEM, false, false},
+        {IDC_REWARD_TYPE, 2, IDC_REWARD_ITEM, IDC_REWARD_AREA, true, false},
+        {IDC_REWARD_TYPE, 3, IDC_REWARD_ITEM, IDC_REWARD_AREA, true, false},
+        {IDC_REWARD_TYPE, 4, IDC_REWARD_ITEM, IDC_REWARD_AREA, false, true},
+        {IDC_REWARD_TYPE, 1, IDC_REWARD_ITEM, IDC_REWARD_AREA, false, false},
+        {IDC_REWARD_TYPE, 0, IDC_REWARD_ITEM, IDC_REWARD_AREA, false, false},
+    };
+    for (const auto& c : cases) {
+      ChooseRow(main, c.list, c.row);
+      EXPECT_EQ(Enabled(main, c.first), c.firstEnabled) << c.list << " row " << c.row;
+      EXPECT_EQ(Enabled(main, c.second), c.secondEnabled) << c.list << " row " << c.row;
+    }
+    // Switching a list off keeps its selection.
+    ChooseRow(main, IDC_OBJECTIVE, 1);
+    ChooseRow(main, IDC_TARGET, 300);
+    ChooseRow(main, IDC_OBJECTIVE, 0);
+    EXPECT_EQ(CurSel(main, IDC_TARGET), 300);
+  });
+}
+
+TEST(MainDialog, CreateMailShowsThePasswordUnderTheApplicationsName) {
+  struct Case {
+    const char* name;
+    std::function<void(HWND)> setUp;
+    std::wstring password;
+  };
+  const Case cases[] = {
+      {"start state", [](HWND) {}, L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"},
+      {"target ignored for objective 0", [](HWND m) { ChooseRow(m, IDC_TARGET, 300); ChooseRow(m, IDC_ITEM, 5); },
+       L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"},
+      {"objective 1 with target 300", [](HWND m) { ChooseRow(m, IDC_OBJECTIVE, 1); ChooseRow(m, IDC_TARGET, 300); },
+       L"００Ｆ０こ　０ＲＸＴヲ００　＞０１００"},
+      {"friend area", [](HWND m) { ChooseRow(m, IDC_REWARD_TYPE, 4); ChooseRow(m, IDC_REWARD_AREA, 0); },
+       L"「０Ｆ０け　０！ち１Ａ００　＞０セ００"},
+      {"hidden edits unread while hidden mode is off",
+       [](HWND m) { SetText(m, IDC_MAIL_TEXT, L"45"); SetText(m, IDC_MAIL_ID, L"123"); },
+       L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"},
+      {"floor of letters", [](HWND m) { SetText(m, IDC_FLOOR, L"abc"); }, L"００Ｆ０け　０＃Ｘ１め００　００１００"},
+      {"floor with leading space", [](HWND m) { SetText(m, IDC_FLOOR, L" 12abc"); }, L"００Ｆ０け　０＃Ｘ１モ００　ひ０１００"},
+      {"floor 200, as typed", [](HWND m) { SetText(m, IDC_FLOOR, L"200"); }, L"００Ｆ＄け　０！Ｘ１Ｄ００　け０１００"},
+      // A character without a Shift-JIS form ends the number like any other non-digit: 12, not 1200.
+      {"floor with an emoji inside", [](HWND m) { SetText(m, IDC_FLOOR, L"12\U0001F60000"); },
+       L"００Ｆ０け　０＃Ｘ１モ００　ひ０１００"},
+      {"floor of 30 digits", [](HWND m) { SetText(m, IDC_FLOOR, std::wstring(30, L'9')); }, L""},
+  };
+  for (const Case& c : cases) {
+    ModalDriver driver;
+    BoxSeen first, second;
+    RunMainDialog(driver, [&](HWND main) {
+      c.setUp(main);
+      driver.Then(AnswerBox(&first, IDOK));
+      Notify(main, IDC_CREATE_MAIL, BN_CLICKED);
+      // Pressing again on an unchanged form shows the same password.
+      driver.Then(AnswerBox(&second, IDOK));
+      Notify(main, IDC_CREATE_MAIL, BN_CLICKED);
+    });
+    ASSERT_TRUE(first.shown) << c.name;
+    EXPECT_EQ(first.caption, kAppName) << c.name;
+    if (!c.password.empty()) {
+      EXPECT_EQ(first.text, c.password) << c.name;
+    }
+    EXPECT_EQ(first.text.size(), 19u) << c.name;
+    EXPECT_EQ(second.text, first.text) << c.name;
+    EXPECT_FALSE(first.hasIcon) << c.name;
+    EXPECT_EQ(first.buttons, std::set<int>{IDOK}) << c.name;
+    EXPECT_EQ(driver.Unexpected(), 0) << c.name;
+  }
+}
+
+TEST(MainDialog, AboutBoxOpensFromTheSystemMenuAndCloseEndsTheProgram) {
+  ModalDriver driver;
+  std::wstring aboutCaption;
+  std::wstring firstLine;
+  bool mainDisabledMeanwhile = false;
+  HWND mainWindow = nullptr;
+  const INT_PTR result = RunMainDialog(driver, [&](HWND main) {
+    mainWindow = main;
+    driver.Then([&](HWND about) {
+      aboutCaption = WindowText(about);
+      mainDisabledMeanwhile = !IsWindowEnabled(mainWindow);
+      HWND child = GetWindow(about, GW_CHILD);  // the icon, then the two lines
+      firstLine = WindowText(GetWindow(child, GW_HWNDNEXT));
+      PostCommand(about, IDOK);
+    });
+    SendMessageW(main, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    EXPECT_TRUE(IsWindowEnabled(main));
+    // Any other system command is the system's: Close ends the dialog with IDCANCEL.
+    SendMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);
+  });
+  EXPECT_EQ(aboutCaption, L"quorvelのﾊﾞｰｼﾞｮﾝ情報");
+  EXPECT_EQ(firstLine, L"quorvel Version 1.0");
+  EXPECT_TRUE(mainDisabledMeanwhile);
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(driver.Unexpected(), 0);
+}
+
+// The clipboard's CF_TEXT, or empty.
+std::string ClipboardText() {
+  std::string text;
+  for (int attempt = 0; attempt < 20 && !OpenClipboard(nullptr); ++attempt) Sleep(10);
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    if (const char* bytes = static_cast<const char*>(GlobalLock(data))) text = bytes;
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+void SetClipboardSentinel() {
+  OpenClipboard(nullptr);
+  EmptyClipboard();
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 9);
+  memcpy(GlobalLock(block), "sentinel", 9);
+  GlobalUnlock(block);
+  SetClipboardData(CF_TEXT, block);
+  CloseClipboard();
+}
+
+const std::wstring kWorkedExampleReport =
+    L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００\n目的：私を助けて\n特殊任務フラグ：0\n依頼主：フシギダネ\n"
+    L"救助対象：フシギダネ\n依頼アイテム：太陽のリボン\n支払方法：ポケ\n報酬アイテム：太陽のリボン\n"
+    L"報酬エリア：（なし）\n文面：0\nID：0\nダンジョン：ちいさなもり\nフロア：3\nチェックサム：172\n";
+const std::string kWorkedExampleClipboard =
+    "００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００\r\n目的：私を助けて\r\n特殊任務フラグ：0\r\n依頼主：フシギダネ\r\n"
+    "救助対象：フシギダネ\r\n依頼アイテム：太陽のリボン\r\n支払方法：ポケ\r\n報酬アイテム：太陽のリボン\r\n"
+    "報酬エリア：（なし）\r\n文面：0\r\nID：0\r\nダンジョン：ちいさなもり\r\nフロア：3\r\nチェックサム：172\r\n";
+
+TEST(MainDialog, AnalysisReportsCopiesOrFails) {
+  enum class Clipboard { kUntouched, kReport, kHeldOpen };
+  struct Case {
+    const char* name;
+    std::wstring typed;
+    int passwordButton;
+    int reportAnswer;  // 0: no report box expected
+    std::wstring caption, text;
+    bool icon;
+    Clipboard clipboard;
+  };
+  const std::wstring question = L"\n\nクリップボードにコピーしますか？";
+  const Case cases[] = {
+      // Characters without a Shift-JIS form are dropped, not turned into "？" or a look-alike "Ｅ".
+      {"typed in ASCII with foreign characters, Yes", L"00F0け 0#X1T00 >0100\U0001F600\u00C9\U00020BB7", IDOK, IDYES,
+       L"解析結果", kWorkedExampleReport + question, false, Clipboard::kReport},
+      {"full-width, No", L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００", IDOK, IDNO, L"解析結果",
+       kWorkedExampleReport + question, false, Clipboard::kUntouched},
+      {"not a password", L"abc", IDOK, 0, L"エラー", L"無効なパスワード。\n誤字脱字がないか確認してください。", true,
+       Clipboard::kUntouched},
+      {"clipboard held by another thread", L"OOF0け-O#X1TOO->O1OO", IDOK, IDYES, L"エラー", L"コピーできませんでした。",
+       true, Clipboard::kHeldOpen},
+  };
+  for (const Case& c : cases) {
+    SetClipboardSentinel();
+    ModalDriver driver;
+    BoxSeen report, last;
+    std::wstring editAtStart = L"?";
+    bool editHadFocus = false;
+    HWND owner = nullptr, mainWindow = nullptr;
+    HANDLE opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread holder;
+    if (c.clipboard == Clipboard::kHeldOpen) {
+      holder = std::thread([&] {
+        const bool open = OpenClipboard(nullptr) != FALSE;
+        SetEvent(opened);
+        WaitForSingleObject(release, 20000);
+        if (open) CloseClipboard();
+      });
+      WaitForSingleObject(opened, 10000);
+    }
+    RunMainDialog(driver, [&](HWND main) {
+      mainWindow = main;
+      driver.Then([&](HWND password) {
+        owner = GetWindow(password, GW_OWNER);
+        editAtStart = WindowText(GetDlgItem(password, IDC_PASSWORD));
+        editHadFocus = GetFocus() == GetDlgItem(password, IDC_PASSWORD);
+        SetText(password, IDC_PASSWORD, c.typed);
+        PostCommand(password, c.passwordButton);
+      });
+      if (c.reportAnswer != 0) driver.Then(AnswerBox(&report, c.reportAnswer));
+      if (c.clipboard == Clipboard::kHeldOpen || c.reportAnswer == 0) driver.Then(AnswerBox(&last, IDOK));
+      Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+    });
+    SetEvent(release);
+    if (holder.joinable()) holder.join();
+    CloseHandle(opened);
+    CloseHandle(release);
+
+    EXPECT_EQ(editAtStart, L"") << c.name;
+    EXPECT_TRUE(editHadFocus) << c.name;
+    EXPECT_EQ(owner, mainWindow) << c.name;
+    const BoxSeen& shown = last.shown ? last : report;
+    EXPECT_EQ(shown.caption, c.caption) << c.name;
+    EXPECT_EQ(shown.text, c.text) << c.name;
+    EXPECT_EQ(shown.hasIcon, c.icon) << c.name;
+    if (c.reportAnswer != 0) {
+      EXPECT_EQ(report.buttons, (std::set<int>{IDYES, IDNO})) << c.name;
+    }
+    EXPECT_EQ(ClipboardText(), c.clipboard == Clipboard::kReport ? kWorkedExampleClipboard : "sentinel") << c.name;
+    EXPECT_EQ(driver.Pending(), 0u) << c.name;
+    EXPECT_EQ(driver.Unexpected(), 0) << c.name;
+  }
+}
+
+TEST(MainDialog, CancelledPasswordDialogShowsNothingAndTheNextOpensEmpty) {
+  ModalDriver driver;
+  std::wstring secondEdit = L"?";
+  RunMainDialog(driver, [&](HWND main) {
+    driver.Then([](HWND password) {
+      SetText(password, IDC_PASSWORD, L"00F0け 0#X1T00 >0100");
+      PostCommand(password, IDCANCEL);
+    });
+    Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+    driver.Then([&](HWND password) {
+      secondEdit = WindowText(GetDlgItem(password, IDC_PASSWORD));
+      PostCommand(password, IDCANCEL);
+    });
+    Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+  });
+  EXPECT_EQ(secondEdit, L"");
+  EXPECT_EQ(driver.Unexpected(), 0);
+  EXPECT_EQ(driver.Pending(), 0u);
+}
+
+}  // namespace
+}  // namespace quorvel::test

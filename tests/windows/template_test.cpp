@@ -1,0 +1,222 @@
+// The compiled dialog templates against the form's layout: every control's id, class, style,
+// position, size, text and place in the tab order, and the dialogs' own styles, caption and font.
+// The resource compiler adds default styles of its own to each statement; this pins what ends up
+// in the executable.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ui/resources/resource.h"
+
+namespace {
+
+struct Control {
+  int id;
+  std::wstring windowClass;  // predefined classes by name: Button, Edit, Static, ComboBox
+  DWORD style;
+  short x, y, cx, cy;
+  std::wstring text;
+};
+
+struct Template {
+  DWORD style = 0, exStyle = 0;
+  short x = 0, y = 0, cx = 0, cy = 0;
+  std::wstring caption, font;
+  WORD pointSize = 0;
+  std::vector<Control> controls;
+};
+
+// Reads the template of dialog id from the module: DLGTEMPLATE or DLGTEMPLATEEX with their items
+// (the layouts documented under "DLGTEMPLATEEX structure" and "DLGITEMTEMPLATEEX structure").
+class Reader {
+ public:
+  explicit Reader(const BYTE* p) : m_p(p) {}
+  template <typename T>
+  T Read() {
+    T value;
+    std::memcpy(&value, m_p, sizeof value);
+    m_p += sizeof value;
+    return value;
+  }
+  std::wstring String() {
+    std::wstring s;
+    for (wchar_t c; (c = Read<wchar_t>()) != 0;) s += c;
+    return s;
+  }
+  // A name or an ordinal: 0xFFFF and a number.
+  std::wstring NameOrOrdinal() {
+    WORD first;
+    std::memcpy(&first, m_p, 2);
+    if (first == 0xFFFF) {
+      m_p += 2;
+      return L"#" + std::to_wstring(Read<WORD>());
+    }
+    return String();
+  }
+  void AlignToDword(const BYTE* base) { m_p += (4 - (m_p - base) % 4) % 4; }
+  void Skip(std::size_t n) { m_p += n; }
+
+ private:
+  const BYTE* m_p;
+};
+
+std::wstring ClassName(std::wstring name) {
+  if (name == L"#128") return L"Button";
+  if (name == L"#129") return L"Edit";
+  if (name == L"#130") return L"Static";
+  if (name == L"#133") return L"ComboBox";
+  return name;
+}
+
+Template LoadTemplate(int id) {
+  Template t;
+  HRSRC found = FindResourceExW(nullptr, MAKEINTRESOURCEW(5), MAKEINTRESOURCEW(id), MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
+  if (found == nullptr) return t;
+  const auto* base = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, found)));
+  Reader r(base);
+  const bool extended = reinterpret_cast<const WORD*>(base)[1] == 0xFFFF;
+  WORD count;
+  if (extended) {
+    r.Skip(8);  // version, signature, help id
+    t.exStyle = r.Read<DWORD>();
+    t.style = r.Read<DWORD>();
+  } else {
+    t.style = r.Read<DWORD>();
+    t.exStyle = r.Read<DWORD>();
+  }
+  count = r.Read<WORD>();
+  t.x = r.Read<short>(), t.y = r.Read<short>(), t.cx = r.Read<short>(), t.cy = r.Read<short>();
+  r.NameOrOrdinal();  // menu
+  r.NameOrOrdinal();  // class
+  t.caption = r.String();
+  if (t.style & DS_SETFONT) {
+    t.pointSize = r.Read<WORD>();
+    if (extended) r.Skip(4);  // weight, italic, character set
+    t.font = r.String();
+  }
+  for (WORD i = 0; i < count; ++i) {
+    r.AlignToDword(base);
+    Control c;
+    if (extended) {
+      r.Skip(4);  // help id
+      r.Read<DWORD>();  // extended style
+      c.style = r.Read<DWORD>();
+    } else {
+      c.style = r.Read<DWORD>();
+      r.Read<DWORD>();
+    }
+    c.x = r.Read<short>(), c.y = r.Read<short>(), c.cx = r.Read<short>(), c.cy = r.Read<short>();
+    c.id = extended ? static_cast<int>(r.Read<DWORD>()) : static_cast<short>(r.Read<WORD>());
+    c.windowClass = ClassName(r.NameOrOrdinal());
+    c.text = r.NameOrOrdinal();
+    r.Skip(r.Read<WORD>());  // creation data
+    t.controls.push_back(c);
+  }
+  return t;
+}
+
+void ExpectControls(const Template& t, const std::vector<Control>& expected) {
+  ASSERT_EQ(t.controls.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const Control& a = t.controls[i];
+    const Control& e = expected[i];
+    SCOPED_TRACE("control #" + std::to_string(i + 1));
+    EXPECT_EQ(a.id, e.id);
+    EXPECT_EQ(_wcsicmp(a.windowClass.c_str(), e.windowClass.c_str()), 0)  // class names ignore case
+        << std::string(a.windowClass.begin(), a.windowClass.end());
+    EXPECT_EQ(a.style, e.style) << std::hex << a.style << " != " << e.style;
+    EXPECT_EQ(a.x, e.x);
+    EXPECT_EQ(a.y, e.y);
+    EXPECT_EQ(a.cx, e.cx);
+    EXPECT_EQ(a.cy, e.cy);
+    EXPECT_EQ(a.text, e.text);
+  }
+}
+
+constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+constexpr DWORD kLabel = kChild | SS_RIGHT | WS_GROUP;
+constexpr DWORD kList = kChild | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+constexpr DWORD kNumber = kChild | ES_RIGHT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+constexpr DWORD kUpDown = kChild | UDS_SETBUDDYINT | UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS;
+constexpr DWORD kButton = kChild | BS_PUSHBUTTON | WS_TABSTOP;
+
+TEST(Templates, MainDialog) {
+  const Template t = LoadTemplate(IDD_MAIL_DIALOG);
+  EXPECT_EQ(t.style, DWORD{WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT});
+  EXPECT_EQ(t.exStyle, DWORD{WS_EX_APPWINDOW});
+  EXPECT_EQ(t.caption, L"varizuv");
+  EXPECT_EQ(t.font, L"ＭＳ Ｐゴシック");
+  EXPECT_EQ(t.pointSize, 9);
+  EXPECT_EQ(t.cx, 319);
+  EXPECT_EQ(t.cy, 203);
+  ExpectControls(t, {
+      {IDCANCEL, L"Button", kButton, 261, 182, 51, 14, L"終了"},
+      {-1, L"Static", kLabel, 7, 17, 67, 8, L"目的"},
+      {-1, L"Static", kLabel, 7, 35, 67, 8, L"依頼主"},
+      {-1, L"Static", kLabel, 7, 55, 67, 8, L"救助対象"},
+      {-1, L"Static", kLabel, 7, 75, 67, 8, L"探す／届けるアイテム"},
+      {-1, L"Static", kLabel, 7, 95, 67, 8, L"報酬の種類"},
+      {-1, L"Static", kLabel, 7, 115, 67, 8, L"報酬アイテム"},
+      {-1, L"Static", kLabel, 7, 135, 67, 8, L"報酬エリア"},
+      {IDC_OBJECTIVE, L"ComboBox", kList, 80, 14, 85, 73, L""},
+      {IDC_CLIENT, L"ComboBox", kList, 80, 33, 85, 73, L""},
+      {IDC_TARGET, L"ComboBox", kList | WS_DISABLED, 80, 53, 85, 74, L""},
+      {IDC_ITEM, L"ComboBox", kList | WS_DISABLED, 80, 73, 85, 73, L""},
+      {IDC_REWARD_TYPE, L"ComboBox", kList, 80, 93, 85, 67, L""},
+      {IDC_REWARD_ITEM, L"ComboBox", kList | WS_DISABLED, 80, 113, 85, 70, L""},
+      {IDC_REWARD_AREA, L"ComboBox", kList | WS_DISABLED, 80, 133, 85, 66, L""},
+      {-1, L"Static", kLabel, 7, 155, 67, 8, L"ダンジョン"},
+      {-1, L"Static", kLabel, 7, 174, 67, 8, L"フロア"},
+      {IDC_DUNGEON, L"ComboBox", kList, 80, 153, 85, 78, L""},
+      {IDC_FLOOR, L"Edit", kNumber, 80, 174, 85, 12, L""},
+      {IDC_FLOOR_SPIN, L"msctls_updown32", kUpDown, 165, 175, 8, 10, L"Spin1"},
+      {IDC_MAIL_TEXT_LABEL, L"Static", kLabel & ~WS_VISIBLE, 184, 17, 36, 8, L"文面"},
+      {IDC_MAIL_ID_LABEL, L"Static", kLabel & ~WS_VISIBLE, 184, 35, 36, 8, L"ID"},
+      {IDC_MAIL_TEXT, L"Edit", kNumber & ~WS_VISIBLE, 226, 16, 50, 12, L""},
+      {IDC_MAIL_TEXT_SPIN, L"msctls_updown32", kUpDown & ~WS_VISIBLE, 276, 17, 10, 10, L"Spin2"},
+      {IDC_MAIL_ID, L"Edit", kNumber & ~WS_VISIBLE, 226, 33, 50, 12, L""},
+      {IDC_MAIL_ID_SPIN, L"msctls_updown32", (kUpDown | UDS_NOTHOUSANDS) & ~WS_VISIBLE, 276, 35, 10, 10, L"Spin3"},
+      {IDC_CREATE_MAIL, L"Button", kButton, 261, 143, 51, 13, L"メール作成"},
+      {IDC_ANALYSE_MAIL, L"Button", kButton, 261, 162, 51, 14, L"メール解析"},
+  });
+}
+
+TEST(Templates, AboutBox) {
+  const Template t = LoadTemplate(IDD_ABOUTBOX);
+  EXPECT_EQ(t.style, DWORD{0x80C800C0});
+  EXPECT_EQ(t.exStyle, DWORD{0});
+  EXPECT_EQ(t.caption, L"quorvelのﾊﾞｰｼﾞｮﾝ情報");
+  EXPECT_EQ(t.font, L"ＭＳ Ｐゴシック");
+  EXPECT_EQ(t.cx, 235);
+  EXPECT_EQ(t.cy, 55);
+  ASSERT_EQ(t.controls.size(), 4u);
+  EXPECT_EQ(t.controls[0].text, L"#128");  // the icon
+  EXPECT_FALSE(t.controls[2].text.empty());  // the second line's text is the program's own
+  ExpectControls(t, {
+      {-1, L"Static", 0x50000003, 11, 17, 20, 20, L"#128"},
+      {-1, L"Static", 0x50020080, 40, 10, 119, 8, L"quorvel Version 1.0"},
+      {-1, L"Static", 0x50020000, 40, 25, 119, 8, t.controls[2].text},
+      {IDOK, L"Button", 0x50030001, 178, 7, 50, 14, L"OK"},
+  });
+}
+
+TEST(Templates, PasswordDialog) {
+  const Template t = LoadTemplate(IDD_PASSWORD_DIALOG);
+  EXPECT_EQ(t.style, DWORD{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT});
+  EXPECT_EQ(t.caption, L"パスワード入力");
+  EXPECT_EQ(t.font, L"ＭＳ Ｐゴシック");
+  EXPECT_EQ(t.cx, 187);
+  EXPECT_EQ(t.cy, 53);
+  ExpectControls(t, {
+      {IDOK, L"Button", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 74, 32, 50, 14, L"OK"},
+      {IDCANCEL, L"Button", kButton, 130, 32, 50, 14, L"ｷｬﾝｾﾙ"},
+      {IDC_PASSWORD, L"Edit", kChild | ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 7, 173, 12, L""},
+  });
+}
+
+}  // namespace
