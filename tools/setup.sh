@@ -9,7 +9,7 @@ packages=(
   libgtest-dev googletest                         # GoogleTest, native and (from its sources) cross-built
   libbenchmark-dev libssl-dev                     # benchmarks, with OpenSSL as the SHA-256 yardstick
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev  # quorvel.exe
-  wine wine64                                     # runs the Windows tests and the program
+  wine wine64 fonts-wine                          # runs the Windows tests and the program; Marlett for the caption buttons
   xvfb x11-utils                                  # a virtual display, and xdpyinfo to see it answer
   fonts-ipafont                                   # a Japanese font for the font substitutes
   imagemagick                                     # screenshots (import)

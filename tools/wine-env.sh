@@ -15,12 +15,14 @@
 # - A virtual desktop: on bare Xvfb there is no window manager and Wine waits up to 2 s for every
 #   window that closes; the desktop also gives windows a frame and the focus.
 # - FontSubstitutes to IPAPGothic (fonts-ipafont): without a CJK font every Japanese glyph is a box.
+# - Marlett (fonts-wine) copied into the prefix: Wine draws the caption buttons with it, and this
+#   Wine build does not look in fonts-wine's folder, so the close box would show a letter "r".
 # - Every wine call has a timeout, so a program that hangs fails instead of stalling CI.
 
 QUORVEL_WINE_TIMEOUT=${QUORVEL_WINE_TIMEOUT:-300}
 
 # Bumped whenever the prefix settings below change, so that old prefixes are set up again.
-QUORVEL_PREFIX_VERSION=1
+QUORVEL_PREFIX_VERSION=2
 
 quorvel__log() { printf 'wine-env: %s\n' "$*" >&2; }
 
@@ -143,6 +145,7 @@ quorvel_wine_prefix_ensure() {
     quorvel__write_prefix_reg "$reg"
     {
       timeout --kill-after=10 180 "$QUORVEL_WINE_BIN" wineboot -i >/dev/null 2>&1 &&
+        quorvel__install_wine_fonts &&
         timeout --kill-after=10 60 "$QUORVEL_WINE_BIN" regedit "$(quorvel__windows_path "$reg")" >/dev/null 2>&1 &&
         timeout --kill-after=10 120 "$QUORVEL_WINESERVER_BIN" -w
     } || status=$?
@@ -157,6 +160,12 @@ quorvel_wine_prefix_ensure() {
   flock -u "$quorvel_lock_fd"
   exec {quorvel_lock_fd}>&-
   return "$status"
+}
+
+quorvel__install_wine_fonts() {
+  local font=/usr/share/wine/fonts/marlett.ttf
+  [[ -f $font ]] || return 0
+  cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
 # regedit writes the registry files when the wineserver ends; the font substitutes are the proof.

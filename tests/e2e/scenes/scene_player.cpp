@@ -1,0 +1,117 @@
+// Puts quorvel.exe into the states worth a screenshot, one after another, for tools/test.sh and
+// tools/run.sh: the main window, the About box, the password dialog, a report box. For each it
+// prints "SCENE <name>" and waits for a line on its standard input (the screenshot has been taken),
+// then leaves the state; a scene that the program cannot show yet is reported as "SKIP <name>".
+//
+//   scene_player.exe PATH/quorvel.exe [SCENE...]     (no scene named: all of them)
+#include <windows.h>
+#include <shellapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/support/quorvel_app.h"
+#include "tests/e2e/support/windows.h"
+
+namespace quorvel::e2e {
+namespace {
+
+constexpr WPARAM kAboutCommand = 16;
+constexpr wchar_t kWorkedExample[] = L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００";
+
+// Tells the caller that the scene is on screen and waits until it has looked.
+void Pose(const char* name) {
+  std::printf("SCENE %s\n", name);
+  std::fflush(stdout);
+  char line[64];
+  if (!std::fgets(line, sizeof line, stdin)) throw std::runtime_error("the caller went away");
+}
+
+struct Scene {
+  const char* name;
+  std::function<void(QuorvelApp&)> play;
+};
+
+const std::vector<Scene>& Scenes() {
+  static const std::vector<Scene> scenes = {
+      {"main-window", [](QuorvelApp&) { Pose("main-window"); }},
+      {"about-box",
+       [](QuorvelApp& app) {
+         PostSystemCommand(app.main(), kAboutCommand);
+         DialogView about = app.NextDialog();
+         Pose("about-box");
+         Answer(about, IDOK);
+       }},
+      {"password-dialog",
+       [](QuorvelApp& app) {
+         HWND dialog = app.OpenPasswordDialog();
+         TypeText(ControlOf(dialog, id::kPassword), kWorkedExample);
+         Pose("password-dialog");
+         PostClick(ControlOf(dialog, IDCANCEL));
+         WaitUntilClosed(dialog);
+       }},
+      {"report-box",
+       [](QuorvelApp& app) {
+         std::optional<DialogView> report = app.Analyse(kWorkedExample);
+         if (!report) throw std::runtime_error("no report showed");
+         Pose("report-box");
+         Answer(*report, IDNO);
+       }},
+  };
+  return scenes;
+}
+
+int Play(int argc, wchar_t** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: scene_player.exe PATH/quorvel.exe [SCENE...]\n");
+    return 2;
+  }
+  SetProgramPath(argv[1]);
+  std::vector<std::string> wanted;
+  for (int i = 2; i < argc; ++i) wanted.emplace_back(argv[i], argv[i] + std::wcslen(argv[i]));
+
+  QuorvelApp app;
+  int failures = 0;
+  for (const Scene& scene : Scenes()) {
+    if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), scene.name) == wanted.end()) continue;
+    try {
+      scene.play(app);
+    } catch (const std::exception& e) {
+      std::printf("SKIP %s: %s\n", scene.name, e.what());
+      std::fflush(stdout);
+      ++failures;
+      // Leave whatever box the scene left open, so that the next scene starts from the main window.
+      for (HWND window : TopLevelWindowsOf(app.process().id())) {
+        if (window != app.main() && IsWindowVisible(window)) PostSystemCommand(window, SC_CLOSE);
+      }
+      app.ShowsNoDialog();
+    }
+  }
+  app.Click(id::kQuit);
+  bool ended = app.process().WaitForExit();
+  std::printf("DONE\n");
+  return ended ? (failures ? 1 : 0) : 3;
+}
+
+}  // namespace
+}  // namespace quorvel::e2e
+
+int main() {
+  int argc = 0;
+  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+  int status = 3;
+  try {
+    status = quorvel::e2e::Play(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "scene_player: %s\n", e.what());
+  }
+  LocalFree(argv);
+  return status;
+}

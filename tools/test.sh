@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# The README's test command: builds both configurations and runs every test.
+#
+#   bash tools/test.sh
+#
+# In order: the set-up (missing Debian packages, the ja_JP.UTF-8 locale); the native preset and the
+# sanitize preset (configure, build, ctest); the windows preset (configure, build); a private Xvfb and
+# the project's Wine prefix; ctest of the windows preset under Wine (the cross-built unit tests, the
+# in-process Windows tests, the end-to-end tests) with LANG=C.UTF-8; the end-to-end tests again with
+# LANG=ja_JP.UTF-8 on a fresh wineserver; the check that quorvel.exe imports only Windows' own DLLs;
+# the fuzz smoke run; screenshots of the program under build/artifacts/. Every step runs even when
+# an earlier one failed (unless it needs what failed), and the summary lists them all; the exit
+# status is non-zero when any failed.
+#
+# QUORVEL_BUILD_ROOT (default build) puts every build folder, the Wine prefix and the artifacts
+# under another folder, for a run beside someone else's build folders.
+set -uo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+
+build_root=${QUORVEL_BUILD_ROOT:-build}
+artifacts=$build_root/artifacts
+logs=$build_root/logs
+mkdir -p "$artifacts" "$logs"
+jobs=$(nproc 2>/dev/null || echo 4)
+
+summary=()
+failed_steps=0
+tests_passed=0
+tests_failed=0
+started=$SECONDS
+
+note() { printf '\n== %s\n' "$*"; }
+
+# record NAME STATUS SECONDS
+record() {
+  local verdict=PASS
+  if (($2 != 0)); then
+    verdict=FAIL
+    failed_steps=$((failed_steps + 1))
+  fi
+  summary+=("$(printf '  %s  %-40s %4ds' "$verdict" "$1" "$3")")
+}
+
+# step NAME COMMAND...: runs the command, its output shown and kept in the logs folder.
+step() {
+  local name=$1 status begin=$SECONDS
+  shift
+  note "$name"
+  "$@" 2>&1 | tee "$logs/${name//[^A-Za-z0-9._-]/_}.log"
+  status=${PIPESTATUS[0]}
+  record "$name" "$status" $((SECONDS - begin))
+  return "$status"
+}
+
+# ctest_step NAME CTEST-ARGS...: a step that runs ctest and adds its counts to the totals.
+ctest_step() {
+  local name=$1 log status counts
+  shift
+  log="$logs/${name//[^A-Za-z0-9._-]/_}.log"
+  step "$name" ctest "$@"
+  status=$?
+  counts=$(grep -Eo '[0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
+  if [[ $counts =~ ^([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+)$ ]]; then
+    tests_failed=$((tests_failed + BASH_REMATCH[1]))
+    tests_passed=$((tests_passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
+  fi
+  return "$status"
+}
+
+# The presets, in their own folders (build/<preset>) or under QUORVEL_BUILD_ROOT.
+binary_dir() { printf '%s/%s' "$build_root" "$1"; }
+configure() {
+  if [[ $build_root == build ]]; then cmake --preset "$1"; else cmake --preset "$1" -B "$(binary_dir "$1")"; fi
+}
+build() {
+  if [[ $build_root == build ]]; then
+    cmake --build --preset "$1"
+  else
+    cmake --build "$(binary_dir "$1")" -j "$jobs"
+  fi
+}
+ctest_args() {
+  if [[ $build_root == build ]]; then
+    printf '%s\n' --preset "$1"
+  else
+    printf '%s\n' --test-dir "$(binary_dir "$1")" --output-on-failure
+  fi
+}
+
+configure_and_build() { configure "$1" && build "$1"; }
+
+# --- set-up ---------------------------------------------------------------------------------------
+if ! step setup bash tools/setup.sh; then
+  printf '\nThe set-up failed; nothing can be built without it.\n'
+  exit 1
+fi
+
+# The Wine prefix takes a few seconds to make; it is made on the private display while the native
+# configurations build.
+# shellcheck source=tools/wine-env.sh
+source tools/wine-env.sh
+windows_dir=$(binary_dir windows)
+quorvel_wine_env_init "$windows_dir"
+trap quorvel_wine_env_cleanup EXIT
+wine_ready=1
+if quorvel_xvfb_start; then
+  quorvel_wine_prefix_ensure >"$logs/wine-prefix.log" 2>&1 &
+  prefix_pid=$!
+else
+  wine_ready=0
+  record "virtual display (Xvfb)" 1 0
+fi
+
+# --- native and sanitize --------------------------------------------------------------------------
+for preset in native sanitize; do
+  if step "$preset: configure and build" configure_and_build "$preset"; then
+    mapfile -t args < <(ctest_args "$preset")
+    ctest_step "$preset: ctest" "${args[@]}" -j "$jobs"
+  fi
+done
+
+# --- windows --------------------------------------------------------------------------------------
+windows_built=0
+step "windows: configure and build" configure_and_build windows && windows_built=1
+exe=$windows_dir/ui/quorvel.exe
+
+if ((wine_ready)); then
+  begin=$SECONDS
+  wait "$prefix_pid"
+  status=$?
+  record "Wine prefix" "$status" $((SECONDS - begin))
+  ((status == 0)) || { wine_ready=0; cat "$logs/wine-prefix.log"; }
+fi
+
+if ((windows_built && wine_ready)); then
+  mapfile -t args < <(ctest_args windows)
+  # The Windows tests share one desktop and its clipboard, so they run one at a time.
+  quorvel_wineserver_restart
+  LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest_step "windows: ctest under Wine, LANG=C.UTF-8" "${args[@]}"
+  # The same end-to-end run on a Japanese system: a new wineserver, so that Wine takes the locale.
+  quorvel_wineserver_restart
+  LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 ctest_step "windows: end to end, LANG=ja_JP.UTF-8" \
+    "${args[@]}" -L e2e --no-tests=error
+  quorvel_wineserver_restart
+fi
+
+# --- the executable's imports ---------------------------------------------------------------------
+# One static executable: only DLLs that every Windows has, never the compiler's runtime DLLs.
+check_imports() {
+  local dlls unexpected
+  dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z')
+  [[ -n $dlls ]] || { echo "no imports found in $exe"; return 1; }
+  echo "$dlls"
+  unexpected=$(grep -Evx '(kernel32|user32|gdi32|comctl32|comdlg32|advapi32|shell32|shlwapi|ole32|oleaut32|uxtheme|imm32|version|winmm|msvcrt|ucrtbase|api-ms-win-[a-z0-9-]+)\.dll' <<<"$dlls")
+  if [[ -n $unexpected ]]; then
+    echo "quorvel.exe needs DLLs that Windows does not have: $unexpected"
+    return 1
+  fi
+}
+if ((windows_built)); then
+  step "windows: quorvel.exe imports only Windows DLLs" check_imports
+fi
+
+# --- fuzzing --------------------------------------------------------------------------------------
+if [[ -f tests/fuzz/smoke.sh ]]; then
+  step "fuzz: smoke run, 30 s" bash tests/fuzz/smoke.sh "$(binary_dir fuzz)" 30
+fi
+
+# --- screenshots ----------------------------------------------------------------------------------
+# The scene player puts the program into each state and waits; the screenshot is taken then.
+shots=()
+take_screenshots() {
+  local line name status=0 player_pid
+  rm -f "$artifacts"/*.png
+  coproc player { QUORVEL_WINE_TIMEOUT=180 quorvel_wine "$windows_dir/tests/e2e/scene_player.exe" "$exe" 2>&1; }
+  player_pid=$player_PID
+  while IFS= read -r line <&"${player[0]}"; do
+    line=${line%$'\r'}  # the Wine console ends its lines with CR LF
+    case $line in
+      "SCENE "*)
+        name=${line#SCENE }
+        if import -display "$DISPLAY" -window root "$artifacts/$name.png"; then
+          shots+=("$artifacts/$name.png")
+          echo "saved $artifacts/$name.png"
+        fi
+        echo >&"${player[1]}"
+        ;;
+      "SKIP "*) echo "$line" ;;
+      DONE) break ;;
+      *) echo "$line" ;;
+    esac
+  done
+  wait "$player_pid" 2>/dev/null
+  # The main window and the About box are always there to show; the later scenes follow features.
+  [[ -s $artifacts/main-window.png && -s $artifacts/about-box.png ]] || status=1
+  return "$status"
+}
+if ((windows_built && wine_ready)); then
+  LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 step "screenshots" take_screenshots
+  # `step` ran in this shell, so the list of shots is here; its output went through tee in a pipe,
+  # which runs it in a subshell, so look at the folder instead.
+  mapfile -t shots < <(ls "$artifacts"/*.png 2>/dev/null)
+fi
+
+# --- summary --------------------------------------------------------------------------------------
+note "summary ($((SECONDS - started)) s)"
+printf '%s\n' "${summary[@]}"
+if ((${#shots[@]})); then
+  echo "screenshots:"
+  printf '  %s\n' "${shots[@]}"
+fi
+if ((failed_steps)); then
+  echo "test.sh: $failed_steps step(s) failed"
+else
+  echo "test.sh: every step passed"
+fi
+echo "tests: $tests_passed passed, $tests_failed failed"
+((failed_steps == 0))
