@@ -2,6 +2,7 @@
 #include "codec/decode_mail.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "catalogs/catalogs.h"
 #include "codec/mail_codec.h"
@@ -56,7 +57,7 @@ std::optional<DecodedMail> DecodeMail(std::string_view shiftJisText) {
   const ScannedSymbols scanned = ScanPassword(shiftJisText);
   if (scanned.count != kSymbolCount) return std::nullopt;  // 18 to 20 fail too: no truncation
   MailSymbols symbols;
-  std::copy_n(scanned.values.begin(), kSymbolCount, symbols.begin());
+  std::memcpy(symbols.data(), scanned.values.data(), kSymbolCount);
   const MailFields fields = UnpackMail(symbols);
   if (!WithinCatalogRanges(fields)) return std::nullopt;
   // Every accepted candidate equals the alphabet entry of its symbol, so the echo line of the

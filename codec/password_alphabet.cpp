@@ -1,18 +1,10 @@
-// The password alphabet, written out as the characters themselves; the compiler's execution
-// character set (code page 932) gives their bytes, which the tests pin one by one.
+// The password alphabet as a table of characters, and its reverse look-up.
 #include "codec/password_alphabet.h"
 
 #include <array>
 
 namespace quorvel {
 namespace {
-
-constexpr char kAlphabetText[] =
-    "０１２３４５６７８９！＃＄％＆（）＊？＠「」＋＝＞♀♂ＡＢＣＤＥＦＧＨＪＫＬＭＮＰＱＲＳＴＵＶＷＸＹＺ"
-    "あアいイウえエおオかカきキけケこコさサすスせセそたタちチつてテとトなナにニぬヌねネのノはハひヒふフ"
-    "ほホまマみミむムめメもモやヤゆユよヨらるルれろロわをヲん"
-    "　";
-static_assert(sizeof(kAlphabetText) == 2 * kAlphabetSize + 1, "every entry is one double-byte character");
 
 // A 64 Ki-entry reverse table would be faster still, but the lead bytes of the alphabet are only
 // 81, 82 and 83, so three rows of 256 answer every look-up in one step.
@@ -24,8 +16,8 @@ constexpr ReverseTable MakeReverseTable() {
   ReverseTable table{};
   for (auto& row : table.index) row.fill(-1);
   for (int v = 0; v < kAlphabetSize; ++v) {
-    const auto lead = static_cast<unsigned char>(kAlphabetText[2 * v]);
-    const auto trail = static_cast<unsigned char>(kAlphabetText[2 * v + 1]);
+    const auto lead = static_cast<unsigned char>(kPasswordAlphabetText[2 * v]);
+    const auto trail = static_cast<unsigned char>(kPasswordAlphabetText[2 * v + 1]);
     table.index[lead - 0x81][trail] = static_cast<int16_t>(v);
   }
   return table;
@@ -38,8 +30,8 @@ constexpr ReverseTable kReverse = MakeReverseTable();
 constinit const std::array<AlphabetChar, kAlphabetSize> PasswordAlphabet = [] {
   std::array<AlphabetChar, kAlphabetSize> entries{};
   for (int v = 0; v < kAlphabetSize; ++v) {
-    entries[v] = {static_cast<unsigned char>(kAlphabetText[2 * v]),
-                  static_cast<unsigned char>(kAlphabetText[2 * v + 1])};
+    entries[v] = {static_cast<unsigned char>(kPasswordAlphabetText[2 * v]),
+                  static_cast<unsigned char>(kPasswordAlphabetText[2 * v + 1])};
   }
   return entries;
 }();

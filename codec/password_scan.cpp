@@ -3,8 +3,8 @@
 // one double-byte character, and any other byte stays a single byte, which no alphabet entry is. One
 // look-alike substitution may then apply, and the candidate counts when the alphabet holds it.
 //
-// The single-byte rules are folded into a table at compile time, so the loop does one look-up per
-// byte; the rules themselves stay written out below as the characters they produce.
+// The rules are written out below as the characters they produce and worked out into a table once,
+// at start-up, so that the scan itself does one look-up per character.
 #include "codec/password_scan.h"
 
 #include "codec/password_alphabet.h"
@@ -61,43 +61,81 @@ constexpr DoubleByte Substitute(DoubleByte c) {
   return c;
 }
 
-struct SingleByteTable {
-  DoubleByte candidate[256];
+// What a candidate reads as: its symbol value, or kPassedOver (outside the alphabet, or the separator).
+constexpr int8_t kPassedOver = -1;
+constexpr int8_t kLeadByte = -2;  // in the single-byte table: the byte begins a double-byte character
+
+// Used only while the tables below are built, at compile time.
+constexpr int8_t SymbolOf(DoubleByte candidate) {
+  for (int v = 0; v < kSeparatorIndex; ++v) {
+    if (candidate == PairAt(kPasswordAlphabetText, v)) return static_cast<int8_t>(v);
+  }
+  return kPassedOver;
+}
+
+// Every alphabet character has the lead byte 81, 82 or 83, so a character with any other lead byte
+// can become a symbol only by a substitution (二 to ニ).
+constexpr unsigned char kFirstAlphabetLead = 0x81;
+constexpr unsigned char kLastAlphabetLead = 0x83;
+
+// The rules above, worked out for every byte and for every character with an alphabet lead byte,
+// so that the scan does one look-up per character.
+struct ScanTable {
+  int8_t singleByte[256];
+  int8_t alphabetLead[kLastAlphabetLead - kFirstAlphabetLead + 1][256];
 };
 
-constexpr SingleByteTable MakeSingleByteTable() {
-  SingleByteTable table{};
+constexpr ScanTable MakeScanTable() {
+  ScanTable table{};
   for (int b = 0; b < 256; ++b) {
     const auto byte = static_cast<unsigned char>(b);
-    table.candidate[b] = IsLeadByte(byte) ? kNoCandidate : Substitute(SingleByteCandidate(byte));
+    table.singleByte[b] = IsLeadByte(byte) ? kLeadByte : SymbolOf(Substitute(SingleByteCandidate(byte)));
+  }
+  for (int lead = kFirstAlphabetLead; lead <= kLastAlphabetLead; ++lead) {
+    for (int trail = 0; trail < 256; ++trail) {
+      table.alphabetLead[lead - kFirstAlphabetLead][trail] =
+          SymbolOf(Substitute(static_cast<DoubleByte>(lead << 8 | trail)));
+    }
   }
   return table;
 }
 
-constexpr SingleByteTable kSingleByte = MakeSingleByteTable();
+constexpr ScanTable kScanTable = MakeScanTable();
+
+// Outside the alphabet's lead bytes only one character reads as a symbol: the kanji 二, as ニ.
+constexpr DoubleByte kKanjiTwo = CharOf("二");
+static_assert(kKanjiTwo >> 8 < kFirstAlphabetLead || kKanjiTwo >> 8 > kLastAlphabetLead);
+constexpr int8_t kSymbolOfKanjiTwo = SymbolOf(Substitute(kKanjiTwo));
+
+int8_t DoubleByteSymbol(unsigned char lead, unsigned char trail) {
+  if (lead >= kFirstAlphabetLead && lead <= kLastAlphabetLead) {
+    return kScanTable.alphabetLead[lead - kFirstAlphabetLead][trail];
+  }
+  return static_cast<DoubleByte>(lead << 8 | trail) == kKanjiTwo ? kSymbolOfKanjiTwo : kPassedOver;
+}
 
 }  // namespace
 
 ScannedSymbols ScanPassword(std::string_view shiftJisText) {
-  ScannedSymbols scanned;
+  // The list and its count are locals until the end: stores into the result while reading the
+  // text's bytes would make the compiler reload both at every step.
+  std::array<uint8_t, kMaxScannedSymbols> values{};
+  int count = 0;
   const auto* p = reinterpret_cast<const unsigned char*>(shiftJisText.data());
   const auto* const end = p + shiftJisText.size();
-  // Once the list is full every later symbol would be passed over, so the scan may stop there.
-  while (p < end && scanned.count < kMaxScannedSymbols) {
+  while (p < end) {
     const unsigned char b = *p++;
-    DoubleByte candidate;
-    if (IsLeadByte(b)) {
+    int8_t symbol = kScanTable.singleByte[b];
+    if (symbol == kLeadByte) {
       if (p == end) break;  // a lead byte without its trail byte: passed over
-      candidate = Substitute(static_cast<DoubleByte>(b << 8 | *p++));
-    } else {
-      candidate = kSingleByte.candidate[b];
-      if (candidate == kNoCandidate) continue;
+      symbol = DoubleByteSymbol(b, *p++);
     }
-    const int index = AlphabetIndex(static_cast<unsigned char>(candidate >> 8), static_cast<unsigned char>(candidate));
-    // Characters outside the alphabet and the separator are passed over.
-    if (index >= 0 && index != kSeparatorIndex) scanned.values[scanned.count++] = static_cast<uint8_t>(index);
+    if (symbol == kPassedOver) continue;
+    values[count++] = static_cast<uint8_t>(symbol);
+    // Once the list is full every later symbol would be passed over, so the scan may stop here.
+    if (count == kMaxScannedSymbols) break;
   }
-  return scanned;
+  return {values, count};
 }
 
 }  // namespace quorvel
