@@ -4,6 +4,9 @@
 // are this dialog's own m_bHiddenMode ... m_nFloor and mail creation maps it as it stands.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "codec/mail_from_form.h"
 #include "ui/framework/controls.h"
 #include "ui/framework/cstring.h"

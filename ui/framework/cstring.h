@@ -10,19 +10,22 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 class CString {
  public:
   CString() = default;
-  CString(const char* text) : m_bytes(text != nullptr ? text : "") {}  // NOLINT: implicit, as literals are
-  CString(std::string_view text) : m_bytes(text) {}                   // NOLINT
-  CString(std::string text) : m_bytes(std::move(text)) {}             // NOLINT
+  // Implicit, so that literals and the codec's std::string results pass where a CString is taken.
+  CString(const char* text) : m_bytes(text != nullptr ? text : "") {}
+  CString(std::string_view text) : m_bytes(text) {}
+  CString(std::string text) : m_bytes(std::move(text)) {}
 
   int GetLength() const { return static_cast<int>(m_bytes.size()); }
   bool IsEmpty() const { return m_bytes.empty(); }
   void Empty() { m_bytes.clear(); }
 
-  operator const char*() const { return m_bytes.c_str(); }  // NOLINT: the classic LPCSTR conversion
+  // Zero-terminated, for the calls that take a C string.
+  operator const char*() const { return m_bytes.c_str(); }
   std::string_view View() const { return m_bytes; }
   const std::string& Bytes() const { return m_bytes; }
 
