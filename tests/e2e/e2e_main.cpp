@@ -22,5 +22,8 @@ int main(int argc, char** argv) {
   wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
   quorvel::e2e::SetProgramPath(wide && count > 1 ? wide[count - 1] : L"");
   LocalFree(wide);
+  // Which system the run stands for: the same cases pass on a Western and on a Japanese one.
+  std::printf("quorvel_e2e: ANSI code page %u, user locale 0x%04lx\n", GetACP(),
+              static_cast<unsigned long>(GetUserDefaultLCID()));
   return RUN_ALL_TESTS();
 }

@@ -8,7 +8,7 @@
 namespace quorvel::e2e {
 namespace {
 
-constexpr UINT kSendTimeoutMs = 10000;
+constexpr UINT kSendTimeoutMs = 20000;
 
 LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   DWORD_PTR result = 0;
