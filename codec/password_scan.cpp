@@ -3,8 +3,8 @@
 // one double-byte character, and any other byte stays a single byte, which no alphabet entry is. One
 // look-alike substitution may then apply, and the candidate counts when the alphabet holds it.
 //
-// The rules are written out below as the characters they produce and worked out into a table once,
-// at start-up, so that the scan itself does one look-up per character.
+// The rules are written out below as the characters they produce, and the compiler works them out
+// into tables, so that the scan itself does one look-up per character.
 #include "codec/password_scan.h"
 
 #include "codec/password_alphabet.h"
