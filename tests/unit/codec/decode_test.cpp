@@ -95,7 +95,7 @@ TEST(ScanPassword, ReadsEachKindOfCharacterAsTheScanRulesSay) {
       {"a byte of 0xF0-0xFF leaves the next byte to itself", "\xF0\x82\x4F", {0}},
       {"0x80 leaves the next byte to itself", "\x80\x82\x60", {27}},
       {"the separator is no symbol", "　", {}},
-      {"characters outside the alphabet", "ＩｉァヘクＯ亜■§", {0}},  // Ｏ only by substitution
+      {"outside the alphabet but for Ｏ, which reads as ０", "ＩｉァヘクＯ亜■§", {0}},
       {"hiragana of the alphabet", "あいえおかきけこさすせそたちつてとなにぬ",
        {51, 53, 56, 58, 60, 62, 64, 66, 68, 70, 72, 74, 75, 77, 79, 80, 82, 84, 86, 88}},
   };
