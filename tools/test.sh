@@ -8,7 +8,8 @@
 # the project's Wine prefix; ctest of the windows preset under Wine (the cross-built unit tests, the
 # in-process Windows tests, the end-to-end tests) with LANG=C.UTF-8; the end-to-end tests again with
 # LANG=ja_JP.UTF-8 on a fresh wineserver; the check that quorvel.exe imports only Windows' own DLLs;
-# the fuzz smoke run; screenshots of the program under build/artifacts/. Every step runs even when
+# the hidden-mode end-to-end tests against a second build with another unlock digest; the fuzz
+# smoke run; screenshots of the program under build/artifacts/. Every step runs even when
 # an earlier one failed (unless it needs what failed), and the summary lists them all; the exit
 # status is non-zero when any failed.
 #
@@ -138,7 +139,8 @@ if ((windows_built && wine_ready)); then
   mapfile -t args < <(ctest_args windows)
   # The Windows tests share one desktop and its clipboard, so they run one at a time.
   quorvel_wineserver_restart
-  LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest_step "windows: ctest under Wine, LANG=C.UTF-8" "${args[@]}"
+  LANG=C.UTF-8 LC_ALL=C.UTF-8 ctest_step "windows: ctest under Wine, LANG=C.UTF-8" "${args[@]}" \
+    -E "^quorvel_imports_only_system_dlls\$"
   # The same end-to-end run on a Japanese system: a new wineserver, so that Wine takes the locale.
   quorvel_wineserver_restart
   LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 ctest_step "windows: end to end, LANG=ja_JP.UTF-8" \
@@ -147,20 +149,34 @@ if ((windows_built && wine_ready)); then
 fi
 
 # --- the executable's imports ---------------------------------------------------------------------
-# One static executable: only DLLs that every Windows has, never the compiler's runtime DLLs.
-check_imports() {
-  local dlls unexpected
-  dlls=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z')
-  [[ -n $dlls ]] || { echo "no imports found in $exe"; return 1; }
-  echo "$dlls"
-  unexpected=$(grep -Evx '(kernel32|user32|gdi32|comctl32|comdlg32|advapi32|shell32|shlwapi|ole32|oleaut32|uxtheme|imm32|version|winmm|msvcrt|ucrtbase|api-ms-win-[a-z0-9-]+)\.dll' <<<"$dlls")
-  if [[ -n $unexpected ]]; then
-    echo "quorvel.exe needs DLLs that Windows does not have: $unexpected"
-    return 1
-  fi
-}
+# One static executable: only DLLs that every Windows has (a ctest of the windows preset, run here
+# apart so that the summary names it).
+imports_test=quorvel_imports_only_system_dlls
 if ((windows_built)); then
-  step "windows: quorvel.exe imports only Windows DLLs" check_imports
+  mapfile -t args < <(ctest_args windows)
+  ctest_step "windows: quorvel.exe imports only Windows DLLs" "${args[@]}" -R "^$imports_test\$" --no-tests=error
+fi
+
+# --- the unlock digest is a build setting ---------------------------------------------------------
+# A build with another QUORVEL_UNLOCK_DIGEST unlocks with its own phrase and decodes the default one.
+hidden_tests=0
+if ((windows_built)); then
+  hidden_tests=$(ctest --test-dir "$windows_dir" -N -L e2e-hidden 2>/dev/null | sed -n 's/^Total Tests: //p')
+fi
+if ((windows_built && wine_ready && ${hidden_tests:-0} > 0)); then
+  other_dir=$(binary_dir windows-other-digest)
+  other_phrase="a phrase of the test's own"
+  other_digest=$(printf '%s' "$other_phrase" | sha256sum | cut -d' ' -f1)
+  build_other_digest() {
+    cmake --preset windows -B "$other_dir" -DQUORVEL_UNLOCK_DIGEST="$other_digest" >/dev/null &&
+      cmake --build "$other_dir" -j "$jobs" --target quorvel quorvel_e2e
+  }
+  if step "windows, another unlock digest: build" build_other_digest; then
+    QUORVEL_E2E_UNLOCK_PHRASE=$other_phrase QUORVEL_E2E_OTHER_PHRASE="secret mail" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
+      ctest_step "windows, another unlock digest: hidden mode end to end" \
+      --test-dir "$other_dir" --output-on-failure -L e2e-hidden --no-tests=error
+    quorvel_wineserver_restart
+  fi
 fi
 
 # --- fuzzing --------------------------------------------------------------------------------------

@@ -15,6 +15,9 @@
 # - A virtual desktop: on bare Xvfb there is no window manager and Wine waits up to 2 s for every
 #   window that closes; the desktop also gives windows a frame and the focus.
 # - FontSubstitutes to IPAPGothic (fonts-ipafont): without a CJK font every Japanese glyph is a box.
+#   Under a Japanese LANG, Wine itself points "MS Shell Dlg" (the message boxes' and captions' font)
+#   at "MS UI Gothic", which no Linux has; a font replacement, which Wine leaves alone, maps that to
+#   IPAPGothic too.
 # - Marlett (fonts-wine) copied into the prefix: Wine draws the caption buttons with it, and this
 #   Wine build does not look in fonts-wine's folder, so the close box would show a letter "r".
 # - Every wine call has a timeout, so a program that hangs fails instead of stalling CI.
@@ -22,7 +25,7 @@
 QUORVEL_WINE_TIMEOUT=${QUORVEL_WINE_TIMEOUT:-300}
 
 # Bumped whenever the prefix settings below change, so that old prefixes are set up again.
-QUORVEL_PREFIX_VERSION=2
+QUORVEL_PREFIX_VERSION=3
 
 quorvel__log() { printf 'wine-env: %s\n' "$*" >&2; }
 
@@ -124,6 +127,7 @@ quorvel__write_prefix_reg() {
       printf '"%s"="IPAPGothic"\r\n' "$face"
     done
     printf '\r\n'
+    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"MS UI Gothic"="IPAPGothic"\r\n\r\n'
   } | { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE; } >"$file"
 }
 
