@@ -1,9 +1,10 @@
-// Mail analysis, the window side: the password dialog, decoding, the report box and the copy to the
-// clipboard.
+// Mail analysis, the window side: the password dialog, the hidden-mode unlock, decoding, the report
+// box and the copy to the clipboard.
 #include <string>
 
 #include "codec/decode_mail.h"
 #include "codec/mail_report.h"
+#include "hidden/unlock.h"
 #include "ui/clipboard.h"
 #include "ui/mail_dlg.h"
 #include "ui/password_dlg.h"
@@ -29,10 +30,19 @@ void CMailDlg::OnAnalyseMail() {
   }
 
   if (m_bHiddenMode == 0) {
-    // HIDDEN-MODE UNLOCK GOES HERE. While hidden mode is off, the text as typed is first offered to
-    // the unlock check; when it unlocks, the command shows the confirmation, switches hidden mode on,
-    // shows the six hidden controls and ends here without decoding. Until the check is wired in,
-    // every text goes on to decoding.
+    // Laid out afresh on every run; its plain text exists only between Reveal and the box's end.
+    UnlockConfirmation confirmation;
+    if (IsUnlockPhrase(password.View(), UnlockDigest)) {
+      // No caption of its own: the box bears the application's name. The six controls appear only
+      // once the box is closed, in this order.
+      MessageBox(confirmation.Reveal(), nullptr, MB_OK);
+      m_bHiddenMode = 1;
+      CWnd* const hiddenControls[] = {&m_labelMailText, &m_labelMailId, &m_editMailText,
+                                      &m_editMailId,    &m_spinMailText, &m_spinMailId};
+      // Made visible without being activated, so the focus stays where the user left it.
+      for (CWnd* control : hiddenControls) control->ShowWindow(SW_SHOWNA);
+      return;
+    }
   }
 
   const std::optional<DecodedMail> decoded = DecodeMail(password.View());

@@ -1,6 +1,6 @@
 // The program's dialogs at message level, in-process: the main dialog's start state, enable rules,
 // mail creation, About box and ends; the password dialog and the analysis command with its boxes
-// and the clipboard. Controls are driven as a user's actions drive them (CB_SETCURSEL followed by
+// and the clipboard; the hidden-mode unlock. Controls are driven as a user's actions drive them (CB_SETCURSEL followed by
 // CBN_SELCHANGE, WM_SETTEXT, button commands) and read back by message.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "hidden/unlock.h"
 #include "tests/windows/modal_driver.h"
 #include "ui/framework/app.h"
 #include "ui/mail_dlg.h"
@@ -324,6 +325,131 @@ TEST(MainDialog, CancelledPasswordDialogShowsNothingAndTheNextOpensEmpty) {
   EXPECT_EQ(secondEdit, L"");
   EXPECT_EQ(driver.Unexpected(), 0);
   EXPECT_EQ(driver.Pending(), 0u);
+}
+
+// The phrase of the default unlock digest; a build configured with another digest skips the
+// unlock tests (the end-to-end tests take the phrase from their environment).
+const std::wstring kUnlockPhrase = L"secret mail";
+bool BuiltWithTheDefaultDigest() { return IsUnlockPhrase("secret mail", UnlockDigest); }
+
+constexpr int kHiddenControls[] = {IDC_MAIL_TEXT_LABEL, IDC_MAIL_ID_LABEL, IDC_MAIL_TEXT,
+                                   IDC_MAIL_ID,         IDC_MAIL_TEXT_SPIN, IDC_MAIL_ID_SPIN};
+
+// Types a text into the next password dialog and confirms it.
+ModalDriver::Step TypePassword(const std::wstring& text) {
+  return [text](HWND password) {
+    SetText(password, IDC_PASSWORD, text);
+    PostCommand(password, IDOK);
+  };
+}
+
+TEST(HiddenMode, ThePhraseShowsTheConfirmationThenTheSixControlsAndIsDecodedAfterwards) {
+  if (!BuiltWithTheDefaultDigest()) GTEST_SKIP() << "built with another QUORVEL_UNLOCK_DIGEST";
+  ModalDriver driver;
+  BoxSeen confirmation, again;
+  HWND confirmationOwner = nullptr, mainWindow = nullptr;
+  int visibleWhileOpen = -1;
+  int visibleAfter = -1;
+  bool selectionsKept = false, enablesKept = false;
+  RunMainDialog(driver, [&](HWND main) {
+    mainWindow = main;
+    // A choice before the unlock, which the unlock must leave as it is.
+    ChooseRow(main, IDC_OBJECTIVE, 3);
+    driver.Then(TypePassword(kUnlockPhrase));
+    driver.Then([&](HWND box) {
+      confirmationOwner = GetWindow(box, GW_OWNER);
+      visibleWhileOpen = 0;
+      for (int id : kHiddenControls) visibleWhileOpen += Visible(main, id) ? 1 : 0;
+      AnswerBox(&confirmation, IDOK)(box);
+    });
+    Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+    visibleAfter = 0;
+    for (int id : kHiddenControls) visibleAfter += Visible(main, id) ? 1 : 0;
+    selectionsKept = CurSel(main, IDC_OBJECTIVE) == 3 && CurSel(main, IDC_ITEM) == 55 && CurSel(main, IDC_CLIENT) == 1;
+    enablesKept = Enabled(main, IDC_ITEM) && !Enabled(main, IDC_TARGET);
+
+    // Hidden mode is on for good: the phrase is now a password like any other, and not one.
+    driver.Then(TypePassword(kUnlockPhrase));
+    driver.Then(AnswerBox(&again, IDOK));
+    Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+  });
+
+  ASSERT_TRUE(confirmation.shown);
+  EXPECT_EQ(confirmation.caption, kAppName);
+  EXPECT_EQ(confirmation.text, L"隠しモードを有効にしました");
+  EXPECT_FALSE(confirmation.hasIcon);
+  EXPECT_EQ(confirmation.buttons, std::set<int>{IDOK});
+  EXPECT_EQ(confirmationOwner, mainWindow);
+  EXPECT_EQ(visibleWhileOpen, 0) << "the controls appear only once the box is closed";
+  EXPECT_EQ(visibleAfter, 6);
+  EXPECT_TRUE(selectionsKept);
+  EXPECT_TRUE(enablesKept);
+  EXPECT_EQ(again.caption, L"エラー");
+  EXPECT_EQ(again.text, L"無効なパスワード。\n誤字脱字がないか確認してください。");
+  EXPECT_EQ(driver.Pending(), 0u);
+  EXPECT_EQ(driver.Unexpected(), 0);
+}
+
+TEST(HiddenMode, TextsThatAreNotThePhraseAreDecodedAndUnlockNothing) {
+  if (!BuiltWithTheDefaultDigest()) GTEST_SKIP() << "built with another QUORVEL_UNLOCK_DIGEST";
+  // Each hashed as typed: another case, the full-width forms, the empty text.
+  for (const std::wstring typed : {L"Secret mail", L"ｓｅｃｒｅｔ　ｍａｉｌ", L""}) {
+    ModalDriver driver;
+    BoxSeen box;
+    int visible = -1;
+    RunMainDialog(driver, [&](HWND main) {
+      driver.Then(TypePassword(typed));
+      driver.Then(AnswerBox(&box, IDOK));
+      Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+      visible = 0;
+      for (int id : kHiddenControls) visible += Visible(main, id) ? 1 : 0;
+    });
+    EXPECT_EQ(box.caption, L"エラー");
+    EXPECT_EQ(visible, 0);
+    EXPECT_EQ(driver.Unexpected(), 0);
+  }
+}
+
+TEST(HiddenMode, CreationReadsTheIdAndMailTextFieldsOnceUnlocked) {
+  if (!BuiltWithTheDefaultDigest()) GTEST_SKIP() << "built with another QUORVEL_UNLOCK_DIGEST";
+  struct Case {
+    const char* name;
+    std::function<void(HWND)> setUp;
+    std::wstring password;
+  };
+  const Case cases[] = {
+      {"empty fields give 0", [](HWND) {}, L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"},
+      {"every field at its last row",
+       [](HWND m) {
+         ChooseRow(m, IDC_OBJECTIVE, 3);
+         ChooseRow(m, IDC_CLIENT, 423);
+         ChooseRow(m, IDC_ITEM, 239);
+         ChooseRow(m, IDC_REWARD_TYPE, 2);
+         ChooseRow(m, IDC_REWARD_ITEM, 239);
+         ChooseRow(m, IDC_DUNGEON, 97);
+         SetText(m, IDC_FLOOR, L"99");
+         SetText(m, IDC_MAIL_TEXT, L"255");
+         SetText(m, IDC_MAIL_ID, L"65535");
+       },
+       L"１んひ６キ　０ムモＮＶミん　Ｄ０キん（"},
+      // Beyond the up-down's range, used as typed: the bits above 15 reach the dungeon's.
+      {"ID 70000 as typed", [](HWND m) { SetText(m, IDC_MAIL_ID, L"70000"); }, L"０サＦ０け　０＃Ｘ１め００　＞０１ひ８"},
+  };
+  for (const Case& c : cases) {
+    ModalDriver driver;
+    BoxSeen confirmation, created;
+    RunMainDialog(driver, [&](HWND main) {
+      driver.Then(TypePassword(kUnlockPhrase));
+      driver.Then(AnswerBox(&confirmation, IDOK));
+      Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+      c.setUp(main);
+      driver.Then(AnswerBox(&created, IDOK));
+      Notify(main, IDC_CREATE_MAIL, BN_CLICKED);
+    });
+    ASSERT_TRUE(confirmation.shown) << c.name;
+    EXPECT_EQ(created.text, c.password) << c.name;
+    EXPECT_EQ(driver.Unexpected(), 0) << c.name;
+  }
 }
 
 }  // namespace
