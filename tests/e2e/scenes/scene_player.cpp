@@ -41,7 +41,13 @@ struct Scene {
 
 const std::vector<Scene>& Scenes() {
   static const std::vector<Scene> scenes = {
-      {"main-window", [](QuorvelApp&) { Pose("main-window"); }},
+      {"main-window",
+       [](QuorvelApp& app) {
+         // As after a click on it: started by another process, the window is not yet the active one.
+         SetForegroundWindow(app.main());
+         WaitUntil([&] { return GetForegroundWindow() == app.main(); });
+         Pose("main-window");
+       }},
       {"about-box",
        [](QuorvelApp& app) {
          PostSystemCommand(app.main(), kAboutCommand);
