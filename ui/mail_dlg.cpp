@@ -1,5 +1,5 @@
 // The main window's life and form: construction, initialisation, the About item, the icon, the
-// selection handlers with their enable rules, and mail creation.
+// selection handlers with their enable rules, the typed numbers, and mail creation.
 #include "ui/mail_dlg.h"
 
 #include <string>
@@ -57,6 +57,10 @@ BEGIN_MESSAGE_MAP(CMailDlg, CDialog)
   ON_BN_CLICKED(IDC_CREATE_MAIL, OnCreateMail)
   ON_BN_CLICKED(IDC_ANALYSE_MAIL, OnAnalyseMail)
   ON_CBN_SELCHANGE(IDC_DUNGEON, OnSelchangeDungeon)
+  // Every edit of a typed number changes the mission, and so the status line.
+  ON_EN_CHANGE(IDC_FLOOR, OnChangeTypedNumber)
+  ON_EN_CHANGE(IDC_MAIL_TEXT, OnChangeTypedNumber)
+  ON_EN_CHANGE(IDC_MAIL_ID, OnChangeTypedNumber)
 END_MESSAGE_MAP()
 
 namespace {
@@ -114,6 +118,7 @@ BOOL CMailDlg::OnInitDialog() {
   m_listRewardArea.SetCurSel(m_nRewardArea);
   m_listDungeon.SetCurSel(m_nDungeon);
   m_editFloor.SetWindowText("3");
+  ShowFormVerdict();
   // TRUE: the dialog manager puts the focus on the first tab stop, "終了".
   return TRUE;
 }
@@ -150,22 +155,49 @@ void CMailDlg::OnSelchangeObjective() {
   const ObjectiveEnables enables = ObjectiveRule(m_nObjective);
   m_listTarget.EnableWindow(enables.targetList);
   m_listItem.EnableWindow(enables.itemList);
+  ShowFormVerdict();
 }
 
-void CMailDlg::OnSelchangeClient() { m_nClient = m_listClient.GetCurSel(); }
-void CMailDlg::OnSelchangeTarget() { m_nTarget = m_listTarget.GetCurSel(); }
-void CMailDlg::OnSelchangeItem() { m_nItem = m_listItem.GetCurSel(); }
+void CMailDlg::OnSelchangeClient() {
+  m_nClient = m_listClient.GetCurSel();
+  ShowFormVerdict();
+}
+
+void CMailDlg::OnSelchangeTarget() {
+  m_nTarget = m_listTarget.GetCurSel();
+  ShowFormVerdict();
+}
+
+void CMailDlg::OnSelchangeItem() {
+  m_nItem = m_listItem.GetCurSel();
+  ShowFormVerdict();
+}
 
 void CMailDlg::OnSelchangeRewardType() {
   m_nRewardType = m_listRewardType.GetCurSel();
   const RewardEnables enables = RewardRule(m_nRewardType);
   m_listRewardItem.EnableWindow(enables.rewardItemList);
   m_listRewardArea.EnableWindow(enables.rewardAreaList);
+  ShowFormVerdict();
 }
 
-void CMailDlg::OnSelchangeRewardItem() { m_nRewardItem = m_listRewardItem.GetCurSel(); }
-void CMailDlg::OnSelchangeRewardArea() { m_nRewardArea = m_listRewardArea.GetCurSel(); }
-void CMailDlg::OnSelchangeDungeon() { m_nDungeon = m_listDungeon.GetCurSel(); }
+void CMailDlg::OnSelchangeRewardItem() {
+  m_nRewardItem = m_listRewardItem.GetCurSel();
+  ShowFormVerdict();
+}
+
+void CMailDlg::OnSelchangeRewardArea() {
+  m_nRewardArea = m_listRewardArea.GetCurSel();
+  ShowFormVerdict();
+}
+
+void CMailDlg::OnSelchangeDungeon() {
+  m_nDungeon = m_listDungeon.GetCurSel();
+  ShowFormVerdict();
+}
+
+// The numbers stay as they are until creation reads them; only the status line follows the typing.
+void CMailDlg::OnChangeTypedNumber() { ShowFormVerdict(); }
 
 int32_t CMailDlg::ReadNumber(const CEdit& edit) {
   CString text;
@@ -179,15 +211,25 @@ std::string CMailDlg::RowText(const CComboBox& list, int32_t row) {
   return text.Bytes();
 }
 
-void CMailDlg::OnCreateMail() {
+MailFormState CMailDlg::StateAsTyped() const {
+  MailFormState state = *this;
+  // ID before 文面, then the floor: the order in which creation reads them.
   if (m_bHiddenMode != 0) {
-    m_nMailId = ReadNumber(m_editMailId);
-    m_nMailText = ReadNumber(m_editMailText);
+    state.m_nMailId = ReadNumber(m_editMailId);
+    state.m_nMailText = ReadNumber(m_editMailText);
   } else {
-    m_nMailId = 0;
-    m_nMailText = 0;
+    state.m_nMailId = 0;
+    state.m_nMailText = 0;
   }
-  m_nFloor = ReadNumber(m_editFloor);
+  state.m_nFloor = ReadNumber(m_editFloor);
+  return state;
+}
+
+void CMailDlg::OnCreateMail() {
+  const MailFormState typed = StateAsTyped();
+  m_nMailId = typed.m_nMailId;
+  m_nMailText = typed.m_nMailText;
+  m_nFloor = typed.m_nFloor;
 
   const MailFields fields = MailFieldsFromForm(*this);
   const std::string password = RenderPassword(EncodeMail(fields));

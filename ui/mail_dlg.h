@@ -1,7 +1,8 @@
 // CMailDlg: the main window (template 102), the mission form with its two commands.
 //
 // The form's field state is the portable MailFormState (codec/mail_from_form.h), so its members
-// are this dialog's own m_bHiddenMode ... m_nFloor and mail creation maps it as it stands.
+// are this dialog's own m_bHiddenMode ... m_nFloor and mail creation maps it as it stands. Below the
+// form, the status line (control 1021) tells whether the game takes the mission shown.
 #pragma once
 
 #include <cstdint>
@@ -38,11 +39,18 @@ class CMailDlg : public CDialog, private quorvel::MailFormState {
   void OnSelchangeDungeon();
   void OnCreateMail();
   void OnAnalyseMail();
+  void OnChangeTypedNumber();
 
   DECLARE_MESSAGE_MAP()
 
  private:
   void FillLists();
+  // The field state with the three numbers as their edits show them now, read as creation reads
+  // them (the hidden edits only in hidden mode); the members themselves are left as they are.
+  quorvel::MailFormState StateAsTyped() const;
+  // The status line: the verdict on the mission the form shows, or on an analysed password.
+  void ShowFormVerdict();
+  void ShowAnalysedVerdict(const quorvel::MailFields& decoded, const quorvel::MailSymbols& symbols);
   // The number typed in an edit, read as the form reads its numbers.
   static int32_t ReadNumber(const CEdit& edit);
   // The text of a row of a live list, as the list shows it.

@@ -1,9 +1,11 @@
 // Mail analysis, the window side: the password dialog, the hidden-mode unlock, decoding, the report
 // box and the copy to the clipboard.
+#include <algorithm>
 #include <string>
 
 #include "codec/decode_mail.h"
 #include "codec/mail_report.h"
+#include "codec/password_scan.h"
 #include "hidden/unlock.h"
 #include "ui/clipboard.h"
 #include "ui/mail_dlg.h"
@@ -41,15 +43,26 @@ void CMailDlg::OnAnalyseMail() {
                                       &m_editMailId,    &m_spinMailText, &m_spinMailId};
       // Made visible without being activated, so the focus stays where the user left it.
       for (CWnd* control : hiddenControls) control->ShowWindow(SW_SHOWNA);
+      // The 文面 and ID fields now count towards the form's mission.
+      ShowFormVerdict();
       return;
     }
   }
 
   const std::optional<DecodedMail> decoded = DecodeMail(password.View());
   if (!decoded) {
+    // Nothing was analysed: the status line speaks of the form's mission again, not of an earlier
+    // password.
+    ShowFormVerdict();
     MessageBox(kInvalidPassword, kErrorCaption, MB_OK | MB_ICONERROR);
     return;
   }
+  // The symbols that decoding read: the same scan of the same text gives the same 17.
+  const ScannedSymbols scanned = ScanPassword(password.View());
+  MailSymbols symbols{};
+  std::copy_n(scanned.values.begin(), symbols.size(), symbols.begin());
+  // Shown with the report and kept until the form changes.
+  ShowAnalysedVerdict(decoded->fields, symbols);
 
   const MailFields& f = decoded->fields;
   const ReportRowTexts rows{RowText(m_listObjective, f.objective), RowText(m_listClient, f.client),

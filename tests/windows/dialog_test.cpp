@@ -1,6 +1,6 @@
 // The program's dialogs at message level, in-process: the main dialog's start state, enable rules,
 // mail creation, About box and ends; the password dialog and the analysis command with its boxes
-// and the clipboard; the hidden-mode unlock. Controls are driven as a user's actions drive them (CB_SETCURSEL followed by
+// and the clipboard; the hidden-mode unlock; the status line. Controls are driven as a user's actions drive them (CB_SETCURSEL followed by
 // CBN_SELCHANGE, WM_SETTEXT, button commands) and read back by message.
 #include <gtest/gtest.h>
 
@@ -43,6 +43,22 @@ int CurSel(HWND dialog, int id) { return static_cast<int>(SendDlgItemMessageW(di
 bool Enabled(HWND dialog, int id) { return IsWindowEnabled(GetDlgItem(dialog, id)) != FALSE; }
 bool Visible(HWND dialog, int id) { return IsWindowVisible(GetDlgItem(dialog, id)) != FALSE; }
 void SetText(HWND dialog, int id, const std::wstring& text) { SetDlgItemTextW(dialog, id, text.c_str()); }
+std::wstring Status(HWND main) { return WindowText(GetDlgItem(main, IDC_STATUS)); }
+bool StartsWith(const std::wstring& text, const std::wstring& head) { return text.compare(0, head.size(), head) == 0; }
+
+// The marks of the status line: the form's mission, or an analysed password.
+const std::wstring kFormTaken = L"判定：○　";
+const std::wstring kFormRefused = L"判定：×　";
+const std::wstring kAnalysedTaken = L"判定：○解析したメール：";
+const std::wstring kAnalysedRefused = L"判定：×解析したメール：";
+
+// Types a text into the next password dialog and confirms it.
+ModalDriver::Step TypePassword(const std::wstring& text) {
+  return [text](HWND password) {
+    SetText(password, IDC_PASSWORD, text);
+    PostCommand(password, IDOK);
+  };
+}
 
 TEST(MainDialog, StartsWithTheFormsDefaults) {
   ModalDriver driver;
@@ -327,6 +343,124 @@ TEST(MainDialog, CancelledPasswordDialogShowsNothingAndTheNextOpensEmpty) {
   EXPECT_EQ(driver.Pending(), 0u);
 }
 
+TEST(StatusLine, FollowsEveryChoiceAndEveryTypedNumberAtOnce) {
+  struct Step {
+    const char* name;
+    std::function<void(HWND)> act;
+    std::wstring mark;
+  };
+  const Step steps[] = {
+      {"start", [](HWND) {}, kFormTaken},
+      {"a dungeon that takes no missions", [](HWND m) { ChooseRow(m, IDC_DUNGEON, 63); }, kFormRefused},
+      {"back to the first dungeon", [](HWND m) { ChooseRow(m, IDC_DUNGEON, 0); }, kFormTaken},
+      {"a floor beyond the last, typed", [](HWND m) { SetText(m, IDC_FLOOR, L"99"); }, kFormRefused},
+      {"the floor typed back", [](HWND m) { SetText(m, IDC_FLOOR, L"3"); }, kFormTaken},
+      // Without the field's own notification: the up-down writes its position into the floor edit.
+      {"the floor's up arrow, past the last floor", [](HWND m) { SendDlgItemMessageW(m, IDC_FLOOR_SPIN, UDM_SETPOS32, 0, 4); },
+       kFormRefused},
+      {"the floor's arrow back", [](HWND m) { SendDlgItemMessageW(m, IDC_FLOOR_SPIN, UDM_SETPOS32, 0, 3); }, kFormTaken},
+      {"a friend area on a mission of too low a rank", [](HWND m) { ChooseRow(m, IDC_REWARD_TYPE, 4); }, kFormRefused},
+      {"a reward in money", [](HWND m) { ChooseRow(m, IDC_REWARD_TYPE, 0); }, kFormTaken},
+      {"a client that never asks for help", [](HWND m) { ChooseRow(m, IDC_CLIENT, 0); }, kFormRefused},
+      {"the client back", [](HWND m) { ChooseRow(m, IDC_CLIENT, 1); }, kFormTaken},
+      // With hidden mode off the hidden fields do not make the mission, so they change nothing.
+      {"an ID beyond 16 bits in the hidden field", [](HWND m) { SetText(m, IDC_MAIL_ID, L"70000"); }, kFormTaken},
+  };
+  ModalDriver driver;
+  std::wstring atStart, afterHiddenEdit;
+  RunMainDialog(driver, [&](HWND main) {
+    EXPECT_TRUE(Visible(main, IDC_STATUS));
+    atStart = Status(main);
+    for (const Step& step : steps) {
+      step.act(main);
+      const std::wstring status = Status(main);
+      EXPECT_TRUE(StartsWith(status, step.mark)) << step.name << ": " << testing::PrintToString(status);
+      EXPECT_GT(status.size(), step.mark.size()) << step.name << ": the mark alone, without its sentence";
+    }
+    afterHiddenEdit = Status(main);
+  });
+  EXPECT_EQ(afterHiddenEdit, atStart);
+  EXPECT_EQ(driver.Unexpected(), 0);
+}
+
+TEST(StatusLine, ShowsAnAnalysedPasswordUntilTheFormChanges) {
+  // The worked example, and the same with its checksum symbol s9 changed (Ｔ to Ｒ): still reported,
+  // but not what the game takes.
+  const std::wstring intact = L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００";
+  const std::wstring badChecksum = L"００Ｆ０け　０＃Ｘ１Ｒ００　＞０１００";
+  ModalDriver driver;
+  std::wstring withIntactReport, withBadReport, afterBadReport, afterListChange, afterError, afterCancel;
+  BoxSeen report, badReport, error;
+  RunMainDialog(driver, [&](HWND main) {
+    driver.Then(TypePassword(intact));
+    driver.Then([&](HWND box) {
+      withIntactReport = Status(main);
+      AnswerBox(&report, IDNO)(box);
+    });
+    Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+
+    driver.Then(TypePassword(badChecksum));
+    driver.Then([&](HWND box) {
+      withBadReport = Status(main);
+      AnswerBox(&badReport, IDNO)(box);
+    });
+    Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+    afterBadReport = Status(main);
+
+    // Cancel analyses nothing and changes nothing.
+    driver.Then([](HWND password) { PostCommand(password, IDCANCEL); });
+    Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+    afterCancel = Status(main);
+
+    ChooseRow(main, IDC_DUNGEON, 0);
+    afterListChange = Status(main);
+
+    // A text that is no password leaves no analysed verdict behind.
+    driver.Then(TypePassword(badChecksum));
+    driver.Then(AnswerBox(&report, IDNO));
+    Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+    driver.Then(TypePassword(L"abc"));
+    driver.Then(AnswerBox(&error, IDOK));
+    Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+    afterError = Status(main);
+  });
+  EXPECT_TRUE(StartsWith(withIntactReport, kAnalysedTaken)) << testing::PrintToString(withIntactReport);
+  EXPECT_TRUE(StartsWith(withBadReport, kAnalysedRefused)) << testing::PrintToString(withBadReport);
+  // The report keeps its exact text: the verdict is on the status line only.
+  EXPECT_EQ(badReport.text.find(L"判定"), std::wstring::npos);
+  EXPECT_EQ(afterBadReport, withBadReport);
+  EXPECT_EQ(afterCancel, withBadReport);
+  EXPECT_TRUE(StartsWith(afterListChange, kFormTaken)) << testing::PrintToString(afterListChange);
+  EXPECT_EQ(error.caption, L"エラー");
+  EXPECT_TRUE(StartsWith(afterError, kFormTaken)) << testing::PrintToString(afterError);
+  EXPECT_EQ(driver.Pending(), 0u);
+  EXPECT_EQ(driver.Unexpected(), 0);
+}
+
+// The status control must hold its longest text: two lines of 36 full-width characters, in the
+// dialog's own font, without clipping either way.
+TEST(StatusLine, HoldsTwoLinesOfThirtySixFullWidthCharacters) {
+  ModalDriver driver;
+  RECT client{}, needed{};
+  RunMainDialog(driver, [&](HWND main) {
+    HWND status = GetDlgItem(main, IDC_STATUS);
+    GetClientRect(status, &client);
+    const std::wstring line(36, L'漢');
+    const std::wstring text = line + L"\n" + line;
+    HDC dc = GetDC(status);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(status, WM_GETFONT, 0, 0)));
+    needed = {0, 0, client.right, 0};
+    // The static control draws its text with these flags (SS_LEFT, SS_NOPREFIX).
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+              DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(dc, old);
+    ReleaseDC(status, dc);
+  });
+  EXPECT_LE(needed.right, client.right) << "a line is wider than the control";
+  EXPECT_LE(needed.bottom, client.bottom) << "two lines are taller than the control";
+  EXPECT_GT(needed.bottom, 0);
+}
+
 // The phrase of the default unlock digest; a build configured with another digest skips the
 // unlock tests (the end-to-end tests take the phrase from their environment).
 const std::wstring kUnlockPhrase = L"secret mail";
@@ -334,14 +468,6 @@ bool BuiltWithTheDefaultDigest() { return IsUnlockPhrase("secret mail", UnlockDi
 
 constexpr int kHiddenControls[] = {IDC_MAIL_TEXT_LABEL, IDC_MAIL_ID_LABEL, IDC_MAIL_TEXT,
                                    IDC_MAIL_ID,         IDC_MAIL_TEXT_SPIN, IDC_MAIL_ID_SPIN};
-
-// Types a text into the next password dialog and confirms it.
-ModalDriver::Step TypePassword(const std::wstring& text) {
-  return [text](HWND password) {
-    SetText(password, IDC_PASSWORD, text);
-    PostCommand(password, IDOK);
-  };
-}
 
 TEST(HiddenMode, ThePhraseShowsTheConfirmationThenTheSixControlsAndIsDecodedAfterwards) {
   if (!BuiltWithTheDefaultDigest()) GTEST_SKIP() << "built with another QUORVEL_UNLOCK_DIGEST";
@@ -351,6 +477,7 @@ TEST(HiddenMode, ThePhraseShowsTheConfirmationThenTheSixControlsAndIsDecodedAfte
   int visibleWhileOpen = -1;
   int visibleAfter = -1;
   bool selectionsKept = false, enablesKept = false;
+  std::wstring statusBeforeId, statusWithId;
   RunMainDialog(driver, [&](HWND main) {
     mainWindow = main;
     // A choice before the unlock, which the unlock must leave as it is.
@@ -367,6 +494,10 @@ TEST(HiddenMode, ThePhraseShowsTheConfirmationThenTheSixControlsAndIsDecodedAfte
     for (int id : kHiddenControls) visibleAfter += Visible(main, id) ? 1 : 0;
     selectionsKept = CurSel(main, IDC_OBJECTIVE) == 3 && CurSel(main, IDC_ITEM) == 55 && CurSel(main, IDC_CLIENT) == 1;
     enablesKept = Enabled(main, IDC_ITEM) && !Enabled(main, IDC_TARGET);
+    // The ID field now makes the mission: one beyond 16 bits changes what the status line says.
+    statusBeforeId = Status(main);
+    SetText(main, IDC_MAIL_ID, L"70000");
+    statusWithId = Status(main);
 
     // Hidden mode is on for good: the phrase is now a password like any other, and not one.
     driver.Then(TypePassword(kUnlockPhrase));
@@ -384,6 +515,8 @@ TEST(HiddenMode, ThePhraseShowsTheConfirmationThenTheSixControlsAndIsDecodedAfte
   EXPECT_EQ(visibleAfter, 6);
   EXPECT_TRUE(selectionsKept);
   EXPECT_TRUE(enablesKept);
+  EXPECT_TRUE(StartsWith(statusBeforeId, kFormTaken)) << testing::PrintToString(statusBeforeId);
+  EXPECT_NE(statusWithId, statusBeforeId);
   EXPECT_EQ(again.caption, L"エラー");
   EXPECT_EQ(again.text, L"無効なパスワード。\n誤字脱字がないか確認してください。");
   EXPECT_EQ(driver.Pending(), 0u);

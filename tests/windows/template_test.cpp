@@ -153,7 +153,7 @@ TEST(Templates, MainDialog) {
   EXPECT_EQ(t.font, L"ＭＳ Ｐゴシック");
   EXPECT_EQ(t.pointSize, 9);
   EXPECT_EQ(t.cx, 319);
-  EXPECT_EQ(t.cy, 203);
+  EXPECT_EQ(t.cy, 230);  // the form's 203 and the status line below it
   ExpectControls(t, {
       {IDCANCEL, L"Button", kButton, 261, 182, 51, 14, L"終了"},
       {-1, L"Static", kLabel, 7, 17, 67, 8, L"目的"},
@@ -183,6 +183,7 @@ TEST(Templates, MainDialog) {
       {IDC_MAIL_ID_SPIN, L"msctls_updown32", (kUpDown | UDS_NOTHOUSANDS) & ~WS_VISIBLE, 276, 35, 10, 10, L"Spin3"},
       {IDC_CREATE_MAIL, L"Button", kButton, 261, 143, 51, 13, L"メール作成"},
       {IDC_ANALYSE_MAIL, L"Button", kButton, 261, 162, 51, 14, L"メール解析"},
+      {IDC_STATUS, L"Static", kChild | SS_LEFT | SS_NOPREFIX | WS_GROUP, 7, 203, 305, 20, L""},
   });
 }
 

@@ -75,6 +75,7 @@ struct MessageMap {
 
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 #define ON_CBN_SELCHANGE(id, memberFxn) ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
+#define ON_EN_CHANGE(id, memberFxn) ON_CONTROL(EN_CHANGE, id, memberFxn)
 
 // void memberFxn(), for a command (a button's click, a menu item, an accelerator, or the dialog
 // manager's IDOK and IDCANCEL from Enter, Escape and the close box).

@@ -37,5 +37,8 @@
 #define IDC_CREATE_MAIL 1018
 #define IDC_ANALYSE_MAIL 1019
 
+// Main dialog: the status line below the form, whether the game takes the mission.
+#define IDC_STATUS 1021
+
 // Password dialog.
 #define IDC_PASSWORD 1020
