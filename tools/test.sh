@@ -41,7 +41,7 @@ record() {
     verdict=FAIL
     failed_steps=$((failed_steps + 1))
   fi
-  summary+=("$(printf '  %s  %-40s %4ds' "$verdict" "$1" "$3")")
+  summary+=("$(printf '  %s  %-62s %4ds' "$verdict" "$1" "$3")")
 }
 
 # step NAME COMMAND...: runs the command, its output shown and kept in the logs folder.

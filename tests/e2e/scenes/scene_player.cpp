@@ -1,7 +1,8 @@
 // Puts quorvel.exe into the states worth a screenshot, one after another, for tools/test.sh and
-// tools/run.sh: the main window, the About box, the password dialog, a report box. For each it
-// prints "SCENE <name>" and waits for a line on its standard input (the screenshot has been taken),
-// then leaves the state; a scene that the program cannot show yet is reported as "SKIP <name>".
+// tools/run.sh: the main window, the About box, the password dialog, a report box, a refusal on the
+// status line. For each it prints "SCENE <name>" and waits for a line on its standard input (the
+// screenshot has been taken), then leaves the state; a scene that the program cannot show yet is
+// reported as "SKIP <name>".
 //
 //   scene_player.exe PATH/quorvel.exe [SCENE...]     (no scene named: all of them)
 #include <windows.h>
@@ -41,13 +42,7 @@ struct Scene {
 
 const std::vector<Scene>& Scenes() {
   static const std::vector<Scene> scenes = {
-      {"main-window",
-       [](QuorvelApp& app) {
-         // As after a click on it: started by another process, the window is not yet the active one.
-         SetForegroundWindow(app.main());
-         WaitUntil([&] { return GetForegroundWindow() == app.main(); });
-         Pose("main-window");
-       }},
+      {"main-window", [](QuorvelApp&) { Pose("main-window"); }},
       {"about-box",
        [](QuorvelApp& app) {
          PostSystemCommand(app.main(), kAboutCommand);
@@ -69,6 +64,13 @@ const std::vector<Scene>& Scenes() {
          if (!report) throw std::runtime_error("no report showed");
          Pose("report-box");
          Answer(*report, IDNO);
+       }},
+      {"refusal",
+       [](QuorvelApp& app) {
+         app.control(id::kVerdict);  // the status line, which names why the game refuses a mission
+         app.Choose(id::kDungeon, 24);
+         Pose("refusal");
+         app.Choose(id::kDungeon, 0);
        }},
   };
   return scenes;
