@@ -40,8 +40,8 @@ fi
 
 quorvel_xvfb_start
 quorvel_wine_prefix_ensure
-mkdir -p build/artifacts
-shot=$root/build/artifacts/run-main-window.png
+mkdir -p "$build_root/artifacts"
+shot=$(cd "$build_root/artifacts" && pwd)/run-main-window.png
 rm -f "$shot"
 # The scene player starts the program, waits for its main window and says so; the screenshot is
 # taken then, and the player ends the program.
