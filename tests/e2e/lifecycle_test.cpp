@@ -65,6 +65,27 @@ TEST(AboutBox, OpensFromTheSystemMenuAndClosesEveryWay) {
   }
 }
 
+// The system menu of another process cannot be read from outside, so the item is used as a user
+// uses it: Alt+Space opens the menu on its first item, Up goes round to the last one, Enter chooses
+// it. (Not the access key: Wine adds an "About Wine" item with the same key A ahead of it.)
+TEST(AboutBox, IsTheLastItemOfTheSystemMenu) {
+  QuorvelApp app;
+  PostMessageW(app.main(), WM_SYSCOMMAND, SC_KEYMENU, VK_SPACE);
+  HWND menu = nullptr;
+  ASSERT_TRUE(WaitUntil([&] {
+    for (HWND window : TopLevelWindowsOf(app.process().id())) {
+      if (IsWindowVisible(window) && ClassNameOf(window) == L"#32768") menu = window;
+    }
+    return menu != nullptr;
+  })) << "the system menu did not open";
+  PostKey(menu, VK_UP);
+  PostKey(menu, VK_RETURN);
+  DialogView about = app.NextDialog();
+  EXPECT_EQ(about.caption, kAboutCaption) << ToUtf8(about.caption);
+  Answer(about, IDOK);
+  EXPECT_TRUE(app.ShowsNoDialog());
+}
+
 TEST(Ending, EveryWayOfClosingTheMainWindowEndsTheProgram) {
   struct Ending {
     const char* name;
