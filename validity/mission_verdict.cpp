@@ -2,8 +2,10 @@
 #include "validity/mission_verdict.h"
 
 #include "catalogs/catalogs.h"
+#include "codec/decode_mail.h"
 #include "codec/mail_codec.h"
 #include "validity/rule_tables.h"
+#include "validity/typed_numbers.h"
 
 namespace quorvel {
 namespace {
@@ -15,24 +17,15 @@ constexpr int32_t kFriendAreaRewardCode = 9;
 // Dungeon rows from here on never take missions, whatever their table row says.
 constexpr int32_t kFirstDungeonWithoutMissions = 63;
 
-bool FitsBits(int32_t value, int bits) { return value >= 0 && value < (int32_t{1} << bits); }
-
 // Objectives 0, 3 and 4 are about the client itself; 1 and 2 name someone else.
 bool RescuesClient(int32_t objective) { return objective == 0 || objective == kFind || objective == kDeliver; }
 
 bool SpeciesInCatalog(int32_t row) { return row >= 0 && row < kSpeciesRows; }
 
-Refusal FirstRefusal(const MailFields& f, const MailSymbols* analysedSymbols) {
-  if (analysedSymbols != nullptr) {
-    if (f.checksum != MailChecksum(f)) return Refusal::Checksum;
-    const int32_t mailType = ((*analysedSymbols)[6] >> 1) & 0x0F;
-    if (mailType != kRescueMailType) return Refusal::MailType;
-  }
-  // Beyond their bits, 文面 spills into the ID and the ID into the dungeon: the password would carry
-  // another mission than the one judged here.
-  if (!FitsBits(f.mailText, field_width::kMailText) || !FitsBits(f.mailId, field_width::kMailId)) {
-    return Refusal::NumberNotCarried;
-  }
+Refusal FirstRefusal(const MailFields& f, const MailSymbols& symbols) {
+  if (f.checksum != MailChecksum(f)) return Refusal::Checksum;
+  const int32_t mailType = (symbols[6] >> 1) & 0x0F;
+  if (mailType != kRescueMailType) return Refusal::MailType;
   if (f.objective < 0 || f.objective >= kObjectiveRows) return Refusal::Objective;
 
   const DungeonRule* dungeon = FindDungeonRule(f.dungeon);
@@ -45,8 +38,9 @@ Refusal FirstRefusal(const MailFields& f, const MailSymbols* analysedSymbols) {
   if (dungeon == nullptr || f.dungeon >= kFirstDungeonWithoutMissions || !dungeon->missionsAllowed) {
     return Refusal::Dungeon;
   }
-  if (f.floor < 0) return Refusal::FloorNegative;
-  if (f.floor > dungeon->lastFloor) return Refusal::FloorBeyondLast;
+  // A password never carries a negative floor; a record that holds one is refused for its floor
+  // rather than taken.
+  if (f.floor < 0 || f.floor > dungeon->lastFloor) return Refusal::FloorBeyondLast;
   if (IsForbiddenFloor(f.dungeon, f.floor)) return Refusal::FloorForbidden;
 
   const RefusedSpecies* client = FindRefusedSpecies(f.client);
@@ -83,9 +77,10 @@ Refusal FirstRefusal(const MailFields& f, const MailSymbols* analysedSymbols) {
 }
 
 // Only for an accepted mission, so every index below names a row.
-uint8_t NotesOf(const MailFields& f) {
+uint8_t NotesOf(const MailFields& f, uint8_t unfitNumbers) {
   uint8_t bits = 0;
   const auto add = [&bits](Note n) { bits |= static_cast<uint8_t>(1u << static_cast<int>(n)); };
+  if (unfitNumbers != 0) add(Note::NumberReadOtherwise);
   if (f.floor == 0) add(Note::FloorZero);
   if (f.target == 0 && !RescuesClient(f.objective)) add(Note::TargetZero);
   // The items that no mission may ask for but a reward may pay: worth a word only where the reward
@@ -97,20 +92,38 @@ uint8_t NotesOf(const MailFields& f) {
   return bits;
 }
 
-}  // namespace
-
-MissionVerdict JudgeMission(const MailFields& fields, const MailSymbols* analysedSymbols) {
+MissionVerdict Judge(const MailFields& seen, const MailSymbols& symbols, uint8_t unfitNumbers) {
   MissionVerdict verdict;
-  verdict.refusal = FirstRefusal(fields, analysedSymbols);
+  verdict.unfitNumbers = unfitNumbers;
+  verdict.refusal = FirstRefusal(seen, symbols);
   if (!verdict.Accepted()) return verdict;
-  verdict.noteBits = NotesOf(fields);
-  for (Note n : {Note::FloorZero, Note::TargetZero, Note::UnusualRewardItem, Note::SpecialFlag}) {
+  verdict.noteBits = NotesOf(seen, unfitNumbers);
+  for (Note n : {Note::NumberReadOtherwise, Note::FloorZero, Note::TargetZero, Note::UnusualRewardItem,
+                 Note::SpecialFlag}) {
     if (verdict.Has(n)) {
       verdict.note = n;
       break;
     }
   }
   return verdict;
+}
+
+}  // namespace
+
+MailFields ReadByTheGame(const MailFields& formRecord) { return UnpackMail(EncodeMail(formRecord)); }
+
+MissionVerdict JudgeCreatedMission(const MailFields& formRecord) {
+  uint8_t unfit = 0;
+  for (const TypedNumberField& n : kTypedNumberFields) {
+    if (!FitsBits(formRecord.*n.field, n.bits)) unfit |= static_cast<uint8_t>(1u << static_cast<int>(n.number));
+  }
+  const MailSymbols symbols = EncodeMail(formRecord);
+  return Judge(UnpackMail(symbols), symbols, unfit);
+}
+
+MissionVerdict JudgeMission(const MailFields& fields, const MailSymbols* analysedSymbols) {
+  if (analysedSymbols == nullptr) return JudgeCreatedMission(fields);
+  return Judge(fields, *analysedSymbols, 0);
 }
 
 }  // namespace quorvel

@@ -1,14 +1,20 @@
-// The verdict as one Japanese sentence: the reason named with the catalogs' own texts and numbers.
+// The verdict in the player's words: the reason named with the catalogs' own texts and numbers, and,
+// for a mission made by the form, what became of a typed number that the password cannot hold.
 #include "validity/verdict_line.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "catalogs/catalogs.h"
 #include "codec/mail_codec.h"
 #include "validity/rule_tables.h"
+#include "validity/status_layout.h"
+#include "validity/typed_numbers.h"
 
 namespace quorvel {
 namespace {
+
+const std::string kBreak(1, kWordBreak);
 
 // Numbers in the sentence are full-width, like the rest of it. 64 bits, so that INT32_MIN negates.
 std::string Number(int64_t value) {
@@ -69,27 +75,22 @@ std::string RefusalSentence(Refusal refusal, const MailFields& f) {
              "）。";
     case Refusal::MailType:
       return "救助依頼のメールではありません（メールの種別が違います）。";
-    case Refusal::NumberNotCarried:
-      if (f.mailText < 0 || f.mailText > 255) return "文面は０～２５５までです（指定：" + Number(f.mailText) + "）。";
-      return "IDは０～６５５３５までです（指定：" + Number(f.mailId) + "）。";
     case Refusal::Objective:
       return "目的の番号" + Number(f.objective) + "は範囲外です（０～４）。";
     case Refusal::DeliverNotAllowed:
-      return DungeonName(f.dungeon) + "はアイテムを持ち込めないため、届ける依頼はできません。";
+      return DungeonName(f.dungeon) + "は" + kBreak + "アイテムを持ち込めないため、届ける依頼はできません。";
     case Refusal::SpecialFlag:
       return "特殊任務フラグ" + Number(f.specialFlag) + "は受け付けられません（０～９）。";
     case Refusal::Dungeon:
       if (!InCatalog(f.dungeon, kDungeonRows)) return "ダンジョンの番号" + Number(f.dungeon) + "は範囲外です。";
       return Quoted(DungeonCatalog[f.dungeon]) + "は依頼の行き先にできません。";
-    case Refusal::FloorNegative:
-      return "マイナスの階はありません（指定：" + Number(f.floor) + "階）。";
     case Refusal::FloorBeyondLast: {
       const DungeonRule* dungeon = FindDungeonRule(f.dungeon);
       const int32_t last = dungeon != nullptr ? dungeon->lastFloor : 0;
-      return DungeonName(f.dungeon) + "は" + Number(last) + "階までです（指定：" + Number(f.floor) + "階）。";
+      return DungeonName(f.dungeon) + "は" + kBreak + Number(last) + "階までです（指定：" + Number(f.floor) + "階）。";
     }
     case Refusal::FloorForbidden:
-      return DungeonName(f.dungeon) + "の" + Number(f.floor) + "階はボスなどの特別な階なので、依頼にできません。";
+      return DungeonName(f.dungeon) + "の" + Number(f.floor) + "階は" + kBreak + "ボスなどの特別な階なので、依頼にできません。";
     case Refusal::Client:
       return SpeciesSentence(f.client, "依頼主");
     case Refusal::Target:
@@ -116,7 +117,7 @@ std::string RefusalSentence(Refusal refusal, const MailFields& f) {
       const FloorRule* floor = FindFloorRule(f.dungeon, f.floor);
       if (floor == nullptr) return where + "では、ともだちエリアはもらえません。";
       const MissionRank rank = f.objective == 2 ? floor->rankEscort : floor->rankNonEscort;
-      return where + "はランク" + RankName(rank) + "なので、ともだちエリアはもらえません。";
+      return where + "は" + kBreak + "ランク" + RankName(rank) + "なので、ともだちエリアはもらえません。";
     }
   }
   return "";
@@ -125,6 +126,7 @@ std::string RefusalSentence(Refusal refusal, const MailFields& f) {
 std::string NoteSentence(Note note, const MailFields& f) {
   switch (note) {
     case Note::None:
+    case Note::NumberReadOtherwise:  // told by ReadingSentences, which knows the typed numbers
       break;
     case Note::FloorZero:
       return "受け付けますが、ダンジョンは１階からです（指定：０階）。";
@@ -139,13 +141,113 @@ std::string NoteSentence(Note note, const MailFields& f) {
   return "ゲームはこの依頼を受け付けます。";
 }
 
+// The typed numbers that the password cannot hold, as the form names them.
+
+const char* NameOf(TypedNumber n) {
+  switch (n) {
+    case TypedNumber::Floor: return "フロア";
+    case TypedNumber::MailText: return "文面";
+    case TypedNumber::MailId: return "ID";
+  }
+  return "";
+}
+
+struct UnfitNumbers {
+  std::vector<TypedNumberField> fields;
+  bool anyNegative = false;
+};
+
+UnfitNumbers UnfitOf(const MissionVerdict& verdict, const MailFields& typed) {
+  UnfitNumbers unfit;
+  for (const TypedNumberField& n : kTypedNumberFields) {
+    if (!verdict.DoesNotFit(n.number)) continue;
+    unfit.fields.push_back(n);
+    unfit.anyNegative |= typed.*n.field < 0;
+  }
+  return unfit;
+}
+
+// "フロア２００" and "文面２５６と" + break + "ID－１", or the names alone: "フロアと文面".
+std::string Listed(const UnfitNumbers& unfit, const MailFields& typed, bool withValues) {
+  std::string text;
+  for (std::size_t i = 0; i < unfit.fields.size(); ++i) {
+    if (i > 0) text += "と" + (withValues ? kBreak : std::string());
+    text += NameOf(unfit.fields[i].number);
+    if (withValues) text += Number(typed.*unfit.fields[i].field);
+  }
+  return text;
+}
+
+// What the game reads where the typed record and its password differ: 文面 spills into the ID, the
+// ID into the dungeon, and the floor keeps its low 7 bits.
+std::string Reading(const MailFields& typed, const MailFields& seen) {
+  std::vector<std::string> parts;
+  if (seen.mailText != typed.mailText) parts.push_back("文面" + Number(seen.mailText));
+  if (seen.mailId != typed.mailId) parts.push_back("ID" + Number(seen.mailId));
+  if (seen.dungeon != typed.dungeon) parts.push_back("ダンジョン" + Quoted(DungeonName(seen.dungeon).c_str()));
+  if (seen.floor != typed.floor) parts.push_back(Number(seen.floor) + "階");
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i) text += (i > 0 ? "・" + kBreak : std::string()) + parts[i];
+  return text;
+}
+
+// "フロア１０９６は７２階として読まれます。", with the typed values or, when they are long, without.
+std::vector<std::string> ReadingSentences(const UnfitNumbers& unfit, const MailFields& typed, const MailFields& seen) {
+  const std::string reading = Reading(typed, seen) + "として読まれます。";
+  return {Listed(unfit, typed, true) + "は" + kBreak + reading, Listed(unfit, typed, false) + "は" + kBreak + reading};
+}
+
+// The checksum of a created password fails only because a number did not fit: name it.
+std::vector<std::string> NotCarriedSentences(const UnfitNumbers& unfit, const MailFields& typed) {
+  const char* const verb = unfit.anyNegative ? "パスワードに入れられません" : "パスワードに入りきりません";
+  std::string range;
+  if (unfit.fields.size() == 1) {
+    range = "（０～" + Number((int64_t{1} << unfit.fields[0].bits) - 1) + "）";
+  }
+  const std::string named = Listed(unfit, typed, true) + "は" + kBreak + verb + range + "。";
+  const std::string bare = Listed(unfit, typed, false) + "は" + kBreak + verb + range + "。";
+  const std::string consequence = "そのためチェックサムが合いません。";
+  return {named + consequence, named, bare + consequence, bare};
+}
+
+// The sentences that may stand after the mark, the most telling first.
+std::vector<std::string> Bodies(const MissionVerdict& verdict, const MailFields& typed, const MailFields& seen) {
+  const UnfitNumbers unfit = UnfitOf(verdict, typed);
+  if (unfit.fields.empty()) {
+    return {verdict.Accepted() ? NoteSentence(verdict.note, seen) : RefusalSentence(verdict.refusal, seen)};
+  }
+  if (verdict.refusal == Refusal::Checksum) return NotCarriedSentences(unfit, typed);
+  std::vector<std::string> bodies;
+  if (verdict.Accepted()) {
+    for (const std::string& reading : ReadingSentences(unfit, typed, seen)) bodies.push_back("受け付けますが、" + reading);
+    return bodies;
+  }
+  // Refused for what the game reads; how it came to read that follows where there is room.
+  const std::string reason = RefusalSentence(verdict.refusal, seen);
+  for (const std::string& reading : ReadingSentences(unfit, typed, seen)) bodies.push_back(reason + reading);
+  bodies.push_back(reason);
+  return bodies;
+}
+
 }  // namespace
 
 std::string VerdictLine(const MissionVerdict& verdict, const MailFields& fields, bool analysed) {
-  std::string line = verdict.Accepted() ? "判定：○" : "判定：×";
-  line += analysed ? "解析したメール：" : "　";
-  line += verdict.Accepted() ? NoteSentence(verdict.note, fields) : RefusalSentence(verdict.refusal, fields);
-  return line;
+  const MailFields seen = analysed ? fields : ReadByTheGame(fields);
+  const std::string head = std::string(verdict.Accepted() ? "判定：○" : "判定：×") + (analysed ? "解析したメール：" : "");
+  const char* const gap = analysed ? "" : "　";
+  const std::vector<std::string> bodies = Bodies(verdict, fields, seen);
+  for (const std::string& body : bodies) {
+    if (auto line = LayOutStatus(head, gap, body)) return *line;
+  }
+  return LayOutStatusByForce(head, gap, bodies.back());
+}
+
+std::string CreatedMissionLine(const MailFields& formRecord) {
+  return VerdictLine(JudgeCreatedMission(formRecord), formRecord, false);
+}
+
+std::string AnalysedMissionLine(const MailFields& decoded, const MailSymbols& symbols) {
+  return VerdictLine(JudgeMission(decoded, &symbols), decoded, true);
 }
 
 }  // namespace quorvel

@@ -1,5 +1,6 @@
 // Every (dungeon, floor) pair, and far values of both, against dungeons.tsv and dungeon_floors.tsv
-// read straight from the files: the dungeon, floor and friend-area checks, and the rank the line names.
+// read straight from the files: the dungeon, floor and friend-area checks, and the rank the line names,
+// for analysed passwords and for missions made by the form, whose typed floor may not fit the password.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -10,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "codec/mail_codec.h"
+#include "codec/mail_from_form.h"
 #include "tests/unit/validity/tsv_reader.h"
 #include "tests/unit/validity/validity_test_support.h"
 #include "validity/mission_verdict.h"
@@ -66,12 +69,12 @@ std::vector<int32_t> SweptFloors() {
   return floors;
 }
 
-// What the game's dungeon and floor checks say of a pair, read from the file.
+// What the game's dungeon and floor checks say of a pair, read from the file. No password carries a
+// negative floor; a record that holds one is refused for its floor.
 Refusal ExpectedRefusal(const std::map<int, DungeonFacts>& dungeons, int32_t dungeon, int32_t floor) {
   const auto it = dungeons.find(dungeon);
   if (it == dungeons.end() || dungeon >= 63 || !it->second.missions) return Refusal::Dungeon;
-  if (floor < 0) return Refusal::FloorNegative;
-  if (floor > it->second.last) return Refusal::FloorBeyondLast;
+  if (floor < 0 || floor > it->second.last) return Refusal::FloorBeyondLast;
   if (it->second.forbidden.count(floor) != 0) return Refusal::FloorForbidden;
   return Refusal::None;
 }
@@ -87,17 +90,48 @@ TEST(FloorSweep, EveryDungeonAndFloorAgainstTheTables) {
       f.dungeon = dungeon;
       f.floor = floor;
       const Refusal expected = ExpectedRefusal(dungeons, dungeon, floor);
-      const MissionVerdict created = JudgeMission(f, nullptr);
-      ASSERT_EQ(created.refusal, expected);
-      EXPECT_EQ(JudgeAnalysed(WithTrueChecksum(f)).refusal, expected);
+      const MissionVerdict analysed = JudgeAnalysed(WithTrueChecksum(f));
+      ASSERT_EQ(analysed.refusal, expected);
       if (expected == Refusal::None) {
         ++accepted;
-        EXPECT_EQ(created.note, floor == 0 ? Note::FloorZero : Note::None);
+        EXPECT_EQ(analysed.note, floor == 0 ? Note::FloorZero : Note::None);
       }
     }
   }
   // The files allow 1488 pairs; a count far off means the sweep or the tables lost rows.
   EXPECT_GT(accepted, 1000);
+}
+
+// The form's dungeon rows (and the rest of the 7 bits) with every swept typed floor. The password
+// keeps the floor's low 7 bits; the checksum, computed from the typed floor, matches the game's only
+// when the lost bits do not change it.
+TEST(FloorSweep, EveryTypedFloorAsTheGameReadsIt) {
+  const auto dungeons = ReadDungeons();
+  int readOtherwise = 0;
+  for (int32_t dungeon = 0; dungeon < 128; ++dungeon) {
+    for (int32_t floor : SweptFloors()) {
+      SCOPED_TRACE("dungeon " + std::to_string(dungeon) + " floor " + std::to_string(floor));
+      MailFormState form;
+      form.m_nDungeon = dungeon;
+      form.m_nFloor = floor;
+      const MailFields typed = MailFieldsFromForm(form);
+      MailFields kept = typed;
+      kept.floor = floor & 0x7F;
+      const bool fits = kept.floor == floor;
+      const bool checksumHolds = MailChecksum(kept) == MailChecksum(typed);
+      const Refusal expected = checksumHolds ? ExpectedRefusal(dungeons, dungeon, kept.floor) : Refusal::Checksum;
+      const MissionVerdict created = JudgeCreatedMission(typed);
+      ASSERT_EQ(created.refusal, expected);
+      EXPECT_EQ(created.DoesNotFit(TypedNumber::Floor), !fits);
+      if (expected == Refusal::None) {
+        EXPECT_EQ(created.Has(Note::NumberReadOtherwise), !fits);
+        EXPECT_EQ(created.Has(Note::FloorZero), kept.floor == 0);
+        readOtherwise += fits ? 0 : 1;
+      }
+    }
+  }
+  // INT32_MIN is read as floor 0 with its checksum intact: the sweep reaches the accepted misreading.
+  EXPECT_GT(readOtherwise, 0);
 }
 
 TEST(FloorSweep, FriendAreaByTheRankOfEveryFloor) {

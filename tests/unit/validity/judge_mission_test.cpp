@@ -57,13 +57,11 @@ const std::vector<Breach>& OrderedBreaches() {
   static const std::vector<Breach> breaches = {
       {"checksum off by one", Refusal::Checksum, {}, true, false},
       {"mail type 4", Refusal::MailType, {}, false, true},
-      {"ID beyond 16 bits", Refusal::NumberNotCarried, {{&MailFields::mailId, 65536}}},
       {"objective 5", Refusal::Objective, {{&MailFields::objective, 5}}},
       {"deliver where no item may be taken", Refusal::DeliverNotAllowed,
        {{&MailFields::objective, 4}, {&MailFields::dungeon, 62}}},
       {"special flag 10", Refusal::SpecialFlag, {{&MailFields::specialFlag, 10}}},
       {"a dungeon without missions", Refusal::Dungeon, {{&MailFields::dungeon, 24}}},
-      {"floor below 0", Refusal::FloorNegative, {{&MailFields::floor, -5}}},
       {"floor 4 of a 3-floor dungeon", Refusal::FloorBeyondLast, {{&MailFields::floor, 4}}},
       {"a boss floor", Refusal::FloorForbidden, {{&MailFields::dungeon, 2}, {&MailFields::floor, 9}}},
       {"a species that never asks", Refusal::Client, {{&MailFields::client, 14}}},
@@ -99,9 +97,6 @@ TEST(JudgeMission, EachCheckFailsOnItsOwn) {
   }
   // The same checks at the edges of their tables and beyond them.
   const std::vector<Breach> edges = {
-      {"文面 beyond 8 bits", Refusal::NumberNotCarried, {{&MailFields::mailText, 256}}},
-      {"negative 文面", Refusal::NumberNotCarried, {{&MailFields::mailText, -1}}},
-      {"negative ID", Refusal::NumberNotCarried, {{&MailFields::mailId, -1}}},
       {"negative objective", Refusal::Objective, {{&MailFields::objective, -1}}},
       {"deliver in a dungeon of the refused tail", Refusal::DeliverNotAllowed,
        {{&MailFields::objective, 4}, {&MailFields::dungeon, 70}}},
@@ -113,6 +108,8 @@ TEST(JudgeMission, EachCheckFailsOnItsOwn) {
       {"dungeon beyond the catalog", Refusal::Dungeon, {{&MailFields::dungeon, 98}}},
       {"negative dungeon", Refusal::Dungeon, {{&MailFields::dungeon, -1}}},
       {"floor 7 bits can hold, but beyond", Refusal::FloorBeyondLast, {{&MailFields::floor, 127}}},
+      // No password carries one, but a record that holds one is refused, not taken.
+      {"a negative floor", Refusal::FloorBeyondLast, {{&MailFields::floor, -5}}},
       {"a boss floor below the last", Refusal::FloorForbidden,
        {{&MailFields::dungeon, 27}, {&MailFields::floor, 80}}},
       {"client 0", Refusal::Client, {{&MailFields::client, 0}, {&MailFields::target, 0}}},
@@ -169,7 +166,7 @@ TEST(JudgeMission, OfTwoFailingChecksTheEarlierIsNamed) {
       ++pairs;
     }
   }
-  EXPECT_GT(pairs, 150);  // most pairs combine; a shrinking count means the table lost its spread
+  EXPECT_GT(pairs, 125);  // most pairs combine; a shrinking count means the table lost its spread
 }
 
 TEST(JudgeMission, ACreatedPasswordSkipsChecksumAndMailType) {
@@ -177,6 +174,72 @@ TEST(JudgeMission, ACreatedPasswordSkipsChecksumAndMailType) {
   f.checksum = 0;  // creation leaves it unset; EncodeMail computes it
   EXPECT_EQ(JudgeMission(f, nullptr).refusal, Refusal::None);
   EXPECT_EQ(JudgeAnalysed(f).refusal, Refusal::Checksum);
+}
+
+// A mission made by the form is judged as the game reads its password: a typed number beyond its
+// bits is cut (the floor keeps 7 bits) or spills (文面 bit 8 up into the ID, ID bit 16 up into the
+// dungeon), and the stored checksum is still the one of the typed numbers.
+TEST(JudgeCreatedMission, TheGameJudgesThePasswordNotTheForm) {
+  struct Case {
+    const char* name;
+    int32_t floor, mailText, mailId;
+    Refusal refusal;
+    Note note;
+    std::vector<TypedNumber> unfit;
+    int32_t readFloor, readText, readId, readDungeon;  // what the password carries
+  };
+  using enum TypedNumber;
+  const Case cases[] = {
+      {"the form's start state", 3, 0, 0, Refusal::None, Note::None, {}, 3, 0, 0, 0},
+      {"the largest numbers that fit", 3, 255, 65535, Refusal::None, Note::None, {}, 3, 255, 65535, 0},
+      {"floor 127 fits, but is beyond the last", 127, 0, 0, Refusal::FloorBeyondLast, Note::None, {}, 127, 0, 0, 0},
+      {"floor 200", 200, 0, 0, Refusal::Checksum, Note::None, {Floor}, 72, 0, 0, 0},
+      {"floor -5", -5, 0, 0, Refusal::Checksum, Note::None, {Floor}, 123, 0, 0, 0},
+      {"floor 1027, whose lost bits leave the checksum", 1027, 0, 0, Refusal::None, Note::NumberReadOtherwise,
+       {Floor}, 3, 0, 0, 0},
+      {"floor 1096 read as 72", 1096, 0, 0, Refusal::FloorBeyondLast, Note::None, {Floor}, 72, 0, 0, 0},
+      {"the lowest floor read as 0", INT32_MIN, 0, 0, Refusal::None, Note::NumberReadOtherwise, {Floor}, 0, 0, 0, 0},
+      {"文面 256 read as 文面 0, ID 1", 3, 256, 0, Refusal::None, Note::NumberReadOtherwise, {MailText}, 3, 0, 1, 0},
+      {"文面 -1", 3, -1, 0, Refusal::Checksum, Note::None, {MailText}, 3, 255, 63, 0},
+      {"ID 70000 read in another dungeon", 3, 0, 70000, Refusal::None, Note::NumberReadOtherwise, {MailId}, 3, 0,
+       4464, 1},
+      {"ID -1", 3, 0, -1, Refusal::Checksum, Note::None, {MailId}, 3, 0, 65535, 15},
+      {"floor 200 and 文面 256", 200, 256, 0, Refusal::Checksum, Note::None, {Floor, MailText}, 72, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MailFormState form;
+    form.m_nFloor = c.floor, form.m_nMailText = c.mailText, form.m_nMailId = c.mailId;
+    const MailFields record = MailFieldsFromForm(form);
+    const MailFields seen = ReadByTheGame(record);
+    EXPECT_EQ(seen.floor, c.readFloor);
+    EXPECT_EQ(seen.mailText, c.readText);
+    EXPECT_EQ(seen.mailId, c.readId);
+    EXPECT_EQ(seen.dungeon, c.readDungeon);
+    EXPECT_EQ(seen.checksum, MailChecksum(record));  // stored from the typed numbers
+
+    const MissionVerdict v = JudgeCreatedMission(record);
+    EXPECT_EQ(v.refusal, c.refusal);
+    EXPECT_EQ(v.note, c.note);
+    uint8_t unfit = 0;
+    for (TypedNumber n : c.unfit) unfit |= static_cast<uint8_t>(1u << static_cast<int>(n));
+    EXPECT_EQ(v.unfitNumbers, unfit);
+    // The form's record handed to JudgeMission without symbols is judged the same way.
+    const MissionVerdict same = JudgeMission(record, nullptr);
+    EXPECT_EQ(same.refusal, v.refusal);
+    EXPECT_EQ(same.noteBits, v.noteBits);
+    EXPECT_EQ(same.unfitNumbers, v.unfitNumbers);
+  }
+}
+
+TEST(JudgeCreatedMission, MailText256MakesThePasswordOfMailText0Id1) {
+  MailFormState spilled, plain;
+  spilled.m_nMailText = 256;
+  plain.m_nMailId = 1;
+  EXPECT_EQ(EncodeMail(MailFieldsFromForm(spilled)), EncodeMail(MailFieldsFromForm(plain)));
+  EXPECT_EQ(MailChecksum(MailFieldsFromForm(spilled)), 44);
+  EXPECT_TRUE(JudgeCreatedMission(MailFieldsFromForm(spilled)).Accepted());
+  EXPECT_TRUE(JudgeCreatedMission(MailFieldsFromForm(plain)).Accepted());
 }
 
 TEST(JudgeMission, AcceptedMissionsWorthAWord) {
@@ -247,6 +310,7 @@ TEST(JudgeMission, AnyValueGivesAVerdict) {
       const std::string line = VerdictLine(v, f, s != nullptr);
       EXPECT_EQ(line.rfind(v.Accepted() ? "判定：○" : "判定：×", 0), 0u) << line;
       EXPECT_GT(line.size(), std::string(s != nullptr ? "判定：○解析したメール：" : "判定：○　").size()) << line;
+      EXPECT_TRUE(FitsTheStatusControl(line));
     }
   };
   for (Field field : fields) {

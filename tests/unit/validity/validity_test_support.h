@@ -1,5 +1,13 @@
-// Shared by the verdict tests: a mission that passes every check, judged as an analysed password.
+// Shared by the verdict tests: a mission that passes every check, judged as an analysed password, and
+// the shape that the two-line status control needs.
 #pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "codec/mail_codec.h"
 #include "codec/mail_from_form.h"
@@ -24,6 +32,60 @@ inline MissionVerdict JudgeAnalysed(const MailFields& f) {
 inline MailFields WithTrueChecksum(MailFields f) {
   f.checksum = MailChecksum(f);
   return f;
+}
+
+// The lines of a status text, split at "\n".
+inline std::vector<std::string> StatusLines(const std::string& text) {
+  std::vector<std::string> lines(1);
+  for (char c : text) {
+    if (c == '\n') {
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  return lines;
+}
+
+// At most two lines, each of whole Shift-JIS characters and at most 36 full-width columns (a
+// double-byte character is one column, a single byte half of one), none empty.
+inline ::testing::AssertionResult FitsTheStatusControl(const std::string& text) {
+  const std::vector<std::string> lines = StatusLines(text);
+  if (lines.size() > 2) return ::testing::AssertionFailure() << lines.size() << " lines: " << text;
+  for (const std::string& line : lines) {
+    if (line.empty()) return ::testing::AssertionFailure() << "an empty line: " << text;
+    std::size_t halfColumns = 0;
+    for (std::size_t i = 0; i < line.size();) {
+      const auto b = static_cast<unsigned char>(line[i]);
+      const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+      if (lead && i + 1 >= line.size()) {
+        return ::testing::AssertionFailure() << "a character cut at a line end: " << text;
+      }
+      i += lead ? 2 : 1;
+      halfColumns += lead ? 2 : 1;
+    }
+    if (halfColumns > 72) return ::testing::AssertionFailure() << halfColumns << " half columns: " << line;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Broken, if at all, where Japanese breaks: after a full stop, a comma, a closing bracket or a
+// particle that ends a phrase, after the mark and its prefix, or before an opening bracket; and never
+// cut short.
+inline ::testing::AssertionResult BreaksNaturally(const std::string& text) {
+  const std::vector<std::string> lines = StatusLines(text);
+  if (text.find("…") != std::string::npos) return ::testing::AssertionFailure() << "cut short: " << text;
+  if (lines.size() < 2) return ::testing::AssertionSuccess();
+  const auto endsWith = [](std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+  };
+  for (const char* end : {"。", "、", "」", "）", "は", "と", "・", "：", "判定：○", "判定：×"}) {
+    if (endsWith(lines[0], end)) return ::testing::AssertionSuccess();
+  }
+  for (const char* start : {"「", "（"}) {
+    if (lines[1].rfind(start, 0) == 0) return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "broken inside a phrase: " << text;
 }
 
 }  // namespace quorvel

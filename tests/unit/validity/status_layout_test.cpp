@@ -1,0 +1,90 @@
+// Breaking a status text for the two-line control: where it breaks, what it counts, and the cut of a
+// text that no natural break fits.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "tests/unit/validity/validity_test_support.h"
+#include "validity/status_layout.h"
+
+namespace quorvel {
+namespace {
+
+std::string Times(const std::string& text, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += text;
+  return out;
+}
+
+const std::string kMark = "判定：×";  // 4 full-width columns
+const std::string kGap = "　";
+const std::string kWord(1, kWordBreak);
+
+TEST(StatusLayout, BreaksAtTheMostNaturalPlaceThatFits) {
+  struct Case {
+    const char* name;
+    std::string body;
+    std::optional<std::string> laidOut;  // after kMark + kGap
+  };
+  const Case cases[] = {
+      {"31 full-width characters fill the first line exactly", Times("あ", 31), kMark + kGap + Times("あ", 31)},
+      {"half a column more breaks after the mark, without the gap", Times("あ", 31) + "a",
+       kMark + "\n" + Times("あ", 31) + "a"},
+      {"half-width katakana count half", Times("ｱ", 62), kMark + kGap + Times("ｱ", 62)},
+      {"a full stop before a comma", Times("あ", 10) + "、" + Times("い", 10) + "。" + Times("う", 20),
+       kMark + kGap + Times("あ", 10) + "、" + Times("い", 10) + "。\n" + Times("う", 20)},
+      {"the latest comma that fits", Times("あ", 10) + "、" + Times("い", 10) + "、" + Times("う", 20),
+       kMark + kGap + Times("あ", 10) + "、" + Times("い", 10) + "、\n" + Times("う", 20)},
+      {"a comma whose first line is too long gives way to the mark", Times("あ", 33) + "、" + Times("い", 2),
+       kMark + "\n" + Times("あ", 33) + "、" + Times("い", 2)},
+      {"the latest marked word break that fits, never shown",
+       Times("あ", 20) + kWord + Times("い", 10) + kWord + Times("う", 20),
+       kMark + kGap + Times("あ", 20) + Times("い", 10) + "\n" + Times("う", 20)},
+      {"nothing inside brackets", Times("あ", 20) + "「" + Times("い", 5) + "。" + Times("い", 5) + "」" + Times("う", 20),
+       kMark + kGap + Times("あ", 20) + "\n「" + Times("い", 5) + "。" + Times("い", 5) + "」" + Times("う", 20)},
+      {"no place makes both lines fit", Times("あ", 37) + "、" + Times("い", 37), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<std::string> laidOut = LayOutStatus(kMark, kGap, c.body);
+    EXPECT_EQ(laidOut, c.laidOut);
+    if (laidOut) {
+      EXPECT_TRUE(FitsTheStatusControl(*laidOut));
+    }
+  }
+}
+
+TEST(StatusLayout, ByForceFitsWholeCharactersAndCutsTheRest) {
+  struct Case {
+    const char* name;
+    std::string body;
+    std::string laidOut;
+  };
+  const std::string kEllipsis = "…";
+  const Case cases[] = {
+      {"short enough for one line", Times("あ", 3), kMark + kGap + Times("あ", 3)},
+      {"a double-byte character that would straddle the end goes to the second line",
+       Times("a", 1) + Times("あ", 31), kMark + kGap + "a" + Times("あ", 30) + "\n" + "あ"},
+      {"cut with an ellipsis", Times("あ", 100), kMark + kGap + Times("あ", 31) + "\n" + Times("あ", 35) + kEllipsis},
+      {"an odd half column before the ellipsis", Times("あ", 31) + "a" + Times("あ", 100),
+       kMark + kGap + Times("あ", 31) + "\n" + "a" + Times("あ", 34) + kEllipsis},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string laidOut = LayOutStatusByForce(kMark, kGap, c.body);
+    EXPECT_EQ(laidOut, c.laidOut);
+    EXPECT_TRUE(FitsTheStatusControl(laidOut));
+  }
+}
+
+TEST(StatusLayout, DisplayUnits) {
+  EXPECT_EQ(DisplayUnits(""), 0);
+  EXPECT_EQ(DisplayUnits("判定：○"), 8);
+  EXPECT_EQ(DisplayUnits("IDｱ"), 3);
+  EXPECT_EQ(DisplayUnits("あ" + kWord + "い"), 4);
+  EXPECT_EQ(DisplayUnits("\x82"), 1);  // a lead byte at the very end stands alone
+}
+
+}  // namespace
+}  // namespace quorvel
