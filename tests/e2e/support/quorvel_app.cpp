@@ -50,7 +50,12 @@ DialogView QuorvelApp::NextDialog(std::initializer_list<HWND> alsoKnown) {
 
 bool QuorvelApp::ShowsNoDialog() {
   Sync(main_);
-  return !WaitForNewDialog(process_->id(), {main_}, kNoDialogGrace) && IsEnabled(main_);
+  Deadline grace(kNoDialogGrace);
+  while (!grace.Passed()) {
+    if (NewDialogWindow(process_->id(), {main_})) return false;
+    Sleep(10);
+  }
+  return IsEnabled(main_);
 }
 
 DialogView QuorvelApp::CreateMail() {
@@ -70,10 +75,16 @@ std::optional<DialogView> QuorvelApp::Analyse(std::wstring_view typed) {
   TypeText(ControlOf(dialog, id::kPassword), typed);
   PostClick(ControlOf(dialog, IDOK));
   if (!WaitUntilClosed(dialog)) throw std::runtime_error("the password dialog did not close on OK");
-  // Back in a message loop, the program has opened whatever box the text gives.
+  // Back in a message loop, the program has created whatever box the text gives; it may take a
+  // moment more to show.
   Sync(main_);
-  HWND box = WaitForNewDialog(process_->id(), {main_, dialog}, kNoDialogGrace);
+  HWND box = nullptr;
+  WaitUntil([&] { return (box = NewDialogWindow(process_->id(), {main_, dialog})) != nullptr; },
+            kNoDialogGrace);
   if (!box) return std::nullopt;
+  if (!WaitUntil([&] { return IsWindowVisible(box) != FALSE; })) {
+    throw std::runtime_error("a dialog was made but never shown");
+  }
   return ReadDialog(box);
 }
 

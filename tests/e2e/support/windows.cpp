@@ -80,8 +80,17 @@ HWND WaitForNewDialog(DWORD processId, const std::vector<HWND>& known, milliseco
   return found;
 }
 
+HWND NewDialogWindow(DWORD processId, const std::vector<HWND>& known) {
+  for (HWND window : TopLevelWindowsOf(processId)) {
+    if (ClassNameOf(window) == L"#32770" && std::find(known.begin(), known.end(), window) == known.end()) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
 bool WaitUntilClosed(HWND window, milliseconds budget) {
-  return WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, budget);
+  return WaitUntil([&] { return !IsWindow(window); }, budget);
 }
 
 std::wstring ClassNameOf(HWND window) {

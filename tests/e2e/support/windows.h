@@ -23,8 +23,12 @@ HWND WaitForDialogWithCaption(DWORD processId, std::wstring_view caption,
 // The next dialog that the process shows: a visible #32770 window that is not one of `known`.
 HWND WaitForNewDialog(DWORD processId, const std::vector<HWND>& known,
                       milliseconds budget = kStepTimeout);
+// A dialog window that is not one of `known`, shown or not yet: a modal dialog exists from the
+// moment its owner's code creates it, and shows once its loop first waits for input.
+HWND NewDialogWindow(DWORD processId, const std::vector<HWND>& known);
 
-// True once the window is destroyed or hidden.
+// True once the window is destroyed: every dialog of the program is destroyed when it ends, and a
+// closed one that lingered hidden would pass for the next one.
 bool WaitUntilClosed(HWND window, milliseconds budget = kStepTimeout);
 
 std::wstring ClassNameOf(HWND window);
