@@ -62,7 +62,7 @@ std::optional<DecodedMail> DecodeMail(std::string_view shiftJisText) {
   if (!WithinCatalogRanges(fields)) return std::nullopt;
   // Every accepted candidate equals the alphabet entry of its symbol, so the echo line of the
   // normalised characters, with a full-width space after the 5th and the 12th, is the rendering.
-  return DecodedMail{fields, RenderPassword(symbols)};
+  return DecodedMail{fields, RenderPassword(symbols), symbols};
 }
 
 }  // namespace quorvel

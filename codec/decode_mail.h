@@ -16,6 +16,7 @@ namespace quorvel {
 struct DecodedMail {
   MailFields fields;     // every field non-negative and within its width
   std::string echoLine;  // the accepted characters, normalised, with a full-width space after the 5th and 12th
+  MailSymbols symbols;   // the 17 symbols read, for checks that look past the fields (the mail type)
 };
 
 // Shift-JIS text in; nothing out when the text is not a valid password. The failure has one kind

@@ -1,11 +1,9 @@
 // Mail analysis, the window side: the password dialog, the hidden-mode unlock, decoding, the report
 // box and the copy to the clipboard.
-#include <algorithm>
 #include <string>
 
 #include "codec/decode_mail.h"
 #include "codec/mail_report.h"
-#include "codec/password_scan.h"
 #include "hidden/unlock.h"
 #include "ui/clipboard.h"
 #include "ui/mail_dlg.h"
@@ -57,12 +55,8 @@ void CMailDlg::OnAnalyseMail() {
     MessageBox(kInvalidPassword, kErrorCaption, MB_OK | MB_ICONERROR);
     return;
   }
-  // The symbols that decoding read: the same scan of the same text gives the same 17.
-  const ScannedSymbols scanned = ScanPassword(password.View());
-  MailSymbols symbols{};
-  std::copy_n(scanned.values.begin(), symbols.size(), symbols.begin());
   // Shown with the report and kept until the form changes.
-  ShowAnalysedVerdict(decoded->fields, symbols);
+  ShowAnalysedVerdict(decoded->fields, decoded->symbols);
 
   const MailFields& f = decoded->fields;
   const ReportRowTexts rows{RowText(m_listObjective, f.objective), RowText(m_listClient, f.client),

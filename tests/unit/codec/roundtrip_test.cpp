@@ -15,7 +15,7 @@
 namespace quorvel {
 namespace {
 
-struct FieldSpec {
+struct PackedField {
   const char* name;
   int32_t MailFields::*field;
   int width;
@@ -23,7 +23,7 @@ struct FieldSpec {
 };
 
 // Every field that creation packs; specialFlag and checksum are not among them.
-const FieldSpec kPackedFields[] = {
+const PackedField kPackedFields[] = {
     {"objective", &MailFields::objective, 3, kObjectiveRows - 1},
     {"client", &MailFields::client, 9, kSpeciesRows - 1},
     {"target", &MailFields::target, 9, kSpeciesRows - 1},
@@ -40,8 +40,8 @@ const FieldSpec kPackedFields[] = {
 // A random record that the analysis accepts, with the checksum that creation computes.
 MailFields RandomAcceptedRecord(std::mt19937& random) {
   MailFields f;
-  for (const FieldSpec& spec : kPackedFields) {
-    f.*spec.field = std::uniform_int_distribution<int32_t>(0, spec.highestAccepted)(random);
+  for (const PackedField& packed : kPackedFields) {
+    f.*packed.field = std::uniform_int_distribution<int32_t>(0, packed.highestAccepted)(random);
   }
   f.checksum = MailChecksum(f);
   return f;
@@ -98,6 +98,7 @@ TEST(RoundTrip, PropertyRandomRecordsReadBackAsShownAndAsRetyped) {
     ASSERT_TRUE(decoded.has_value()) << shown;
     ASSERT_EQ(decoded->fields, f) << shown;
     ASSERT_EQ(decoded->echoLine, shown);
+    ASSERT_EQ(decoded->symbols, EncodeMail(f)) << shown;
 
     const std::string typed = retyper.Retype(shown, random);
     const auto retyped = DecodeMail(typed);
@@ -111,14 +112,14 @@ TEST(RoundTrip, PropertyRandomRecordsReadBackAsShownAndAsRetyped) {
 // then read back unchanged in every field.
 TEST(RoundTrip, ExhaustiveOverEachFieldsWidth) {
   std::mt19937 random(7);
-  for (const FieldSpec& spec : kPackedFields) {
-    SCOPED_TRACE(spec.name);
-    for (int32_t value = 0; value < (1 << spec.width); ++value) {
+  for (const PackedField& packed : kPackedFields) {
+    SCOPED_TRACE(packed.name);
+    for (int32_t value = 0; value < (1 << packed.width); ++value) {
       MailFields f = RandomAcceptedRecord(random);
-      f.*spec.field = value;
+      f.*packed.field = value;
       f.checksum = MailChecksum(f);
       const auto decoded = DecodeMail(RenderPassword(EncodeMail(f)));
-      ASSERT_EQ(decoded.has_value(), value <= spec.highestAccepted) << value;
+      ASSERT_EQ(decoded.has_value(), value <= packed.highestAccepted) << value;
       if (decoded) {
         ASSERT_EQ(decoded->fields, f) << value;
       }

@@ -14,7 +14,6 @@
 #include "codec/decode_mail.h"
 #include "codec/mail_codec.h"
 #include "codec/mail_from_form.h"
-#include "codec/password_scan.h"
 #include "tests/unit/validity/validity_test_support.h"
 #include "validity/mission_verdict.h"
 #include "validity/verdict_line.h"
@@ -104,10 +103,7 @@ TEST(VerdictLine, TypedPasswordsFromTheirText) {
     SCOPED_TRACE(c.name);
     const auto decoded = DecodeMail(c.password);
     ASSERT_TRUE(decoded.has_value());
-    const ScannedSymbols scanned = ScanPassword(c.password);
-    ASSERT_EQ(scanned.count, kSymbolCount);
-    MailSymbols symbols{};
-    std::copy_n(scanned.values.begin(), kSymbolCount, symbols.begin());
+    const MailSymbols& symbols = decoded->symbols;
     EXPECT_EQ(VerdictLine(JudgeMission(decoded->fields, &symbols), decoded->fields, true), c.line);
     EXPECT_EQ(AnalysedMissionLine(decoded->fields, symbols), c.line);
   }
