@@ -66,7 +66,9 @@ MailCycle::FormView MailCycle::ChangeForm(int cycle) {
   for (int id : kLists) {
     HWND list = app_.control(id);
     if (!e2e::IsEnabled(list)) continue;
-    std::uniform_int_distribution<int> row(0, e2e::RowCount(list) - 1);
+    const int rows = e2e::RowCount(list);
+    if (rows < 1) Fail("the list " + std::to_string(id) + " has no rows");
+    std::uniform_int_distribution<int> row(0, rows - 1);
     e2e::ChooseRow(list, row(random_));
   }
   FormView form;
