@@ -82,7 +82,7 @@ MailCycle::FormView MailCycle::ChangeForm(int cycle) {
 
 std::wstring MailCycle::CreatePassword() {
   const DialogView box = app_.CreateMail();
-  if (box.caption != e2e::kAppName) Fail("the password box has the caption", box.caption);
+  if (box.caption != e2e::kAppName) Fail("the password box's caption is", box.caption);
   if (box.buttonIds != std::vector<int>{IDOK}) Fail("the password box has other buttons than OK", box.text);
   if (box.text.empty()) Fail("the password box is empty");
   e2e::Answer(box, IDOK);

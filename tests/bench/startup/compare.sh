@@ -73,7 +73,8 @@ for ((i = 0; i < runs; i++)); do
 done
 
 for p in 0 1 2; do
-  medians[p]=$(printf '%s\n' ${times[p]} | median)
+  read -ra all <<<"${times[p]}"
+  medians[p]=$(printf '%s\n' "${all[@]}" | median)
 done
 awk -v q="${medians[0]}" -v m="${medians[1]}" -v t="${medians[2]}" -v n="$runs" -v goal="$goal" 'BEGIN {
   printf "median of %d starts: quorvel %.1f ms, minimal dialog %.1f ms, quorvel'"'"'s template alone %.1f ms\n", n, q, m, t
