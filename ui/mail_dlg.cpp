@@ -71,7 +71,12 @@ void AddRows(CComboBox& list, const char* const (&rows)[kRows]) {
   std::size_t bytes = 0;
   for (const char* row : rows) bytes += (std::string_view(row).size() + 1) * sizeof(wchar_t);
   list.SendMessage(CB_INITSTORAGE, static_cast<WPARAM>(kRows), static_cast<LPARAM>(bytes));
+  // A list that is not redrawn while it fills takes its rows about ten times faster (measured under
+  // Wine: 2.5 ms instead of 24 ms for all 1,440 rows). The dialog is not shown yet, so its first
+  // paint draws the lists anyway.
+  list.SendMessage(WM_SETREDRAW, FALSE, 0);
   for (const char* row : rows) list.AddString(row);
+  list.SendMessage(WM_SETREDRAW, TRUE, 0);
 }
 
 }  // namespace
