@@ -62,15 +62,6 @@ void ExpectErrorBox(const DialogView& box, const wchar_t* message) {
   EXPECT_TRUE(box.showsIcon);
 }
 
-std::wstring WithCrLf(std::wstring_view text) {
-  std::wstring out;
-  for (wchar_t c : text) {
-    if (c == L'\n') out += L'\r';
-    out += c;
-  }
-  return out;
-}
-
 // Analyses `typed`, expects a report box, answers it and returns the report.
 std::wstring ReportFor(QuorvelApp& app, std::wstring_view typed, int answer = IDNO) {
   std::optional<DialogView> box = app.Analyse(typed);

@@ -15,6 +15,7 @@ namespace {
 
 using e2e::DialogView;
 using e2e::ToUtf8;
+using e2e::WithCrLf;
 
 constexpr wchar_t kReportCaption[] = L"解析結果";
 constexpr wchar_t kCopyQuestion[] = L"\n\nクリップボードにコピーしますか？";
@@ -27,15 +28,6 @@ constexpr int kLists[] = {e2e::id::kObjective,  e2e::id::kClient,     e2e::id::k
 
 [[noreturn]] void Fail(const std::string& step, const std::wstring& seen = {}) {
   throw std::runtime_error(seen.empty() ? step : step + ": \"" + ToUtf8(seen) + "\"");
-}
-
-std::wstring WithCrLf(std::wstring_view text) {
-  std::wstring out;
-  for (wchar_t c : text) {
-    if (c == L'\n') out += L'\r';
-    out += c;
-  }
-  return out;
 }
 
 std::wstring SelectedText(HWND list) { return e2e::RowText(list, e2e::SelectedRow(list)); }

@@ -43,4 +43,13 @@ std::wstring FromCodePage932(std::string_view bytes) {
 
 std::string ToUtf8(std::wstring_view text) { return FromWide(CP_UTF8, 0, text); }
 
+std::wstring WithCrLf(std::wstring_view text) {
+  std::wstring out;
+  for (wchar_t c : text) {
+    if (c == L'\n') out += L'\r';
+    out += c;
+  }
+  return out;
+}
+
 }  // namespace quorvel::e2e

@@ -15,4 +15,7 @@ std::wstring FromCodePage932(std::string_view bytes);
 // The text for test output: UTF-8, so that a failure message reads as Japanese in the CI log.
 std::string ToUtf8(std::wstring_view text);
 
+// The text with CR LF line ends, as the program puts a report on the clipboard.
+std::wstring WithCrLf(std::wstring_view text);
+
 }  // namespace quorvel::e2e
