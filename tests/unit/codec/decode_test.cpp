@@ -8,6 +8,7 @@
 
 #include "codec/decode_mail.h"
 #include "codec/mail_codec.h"
+#include "tests/unit/codec/start_record.h"
 #include "codec/password_alphabet.h"
 #include "codec/password_scan.h"
 
@@ -17,16 +18,7 @@ namespace {
 // The first worked example: the record that the form gives at start, and its password.
 constexpr char kStartPassword[] = "００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００";
 
-MailFields StartRecord() {
-  MailFields f;
-  f.client = 1;
-  f.target = 1;
-  f.item = 48;
-  f.rewardItem = 48;
-  f.floor = 3;
-  f.checksum = 172;
-  return f;
-}
+using test_records::StartRecord;
 
 std::vector<int> Scan(std::string_view text) {
   const ScannedSymbols scanned = ScanPassword(text);

@@ -4,21 +4,14 @@
 #include <random>
 
 #include "codec/mail_codec.h"
+#include "tests/unit/codec/start_record.h"
 #include "codec/password_alphabet.h"
 
 namespace quorvel {
 namespace {
 
-// The record that the form gives at start; the cases below change only what they name.
-MailFields StartRecord() {
-  MailFields f;
-  f.client = 1;
-  f.target = 1;
-  f.item = 48;
-  f.rewardItem = 48;
-  f.floor = 3;
-  return f;
-}
+// The cases below change only what they name of the start record.
+using test_records::StartRecord;
 
 struct EncodeCase {
   const char* name;
