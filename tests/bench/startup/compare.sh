@@ -8,6 +8,9 @@
 # against it is the cost of quorvel's own start work (the lists filled, the icon, the menu, the
 # class layer), the template against the minimal program what the form's controls cost the system.
 #
+# Last, where the template's time goes: the template program's timeline mode stamps each control
+# the dialog manager makes, and the median of TIMELINE_RUNS such starts is printed by class.
+#
 # A benchmark: it reports, and fails only when a program could not be timed.
 #
 #   bash tests/bench/startup/compare.sh [BUILD_DIR] [RUNS]
@@ -81,3 +84,17 @@ awk -v q="${medians[0]}" -v m="${medians[1]}" -v t="${medians[2]}" -v n="$runs" 
   printf "quorvel / minimal dialog: %.2f (goal: at most %.1f, %s)\n", q / m, goal, q / m <= goal ? "met" : "missed"
   printf "quorvel / its template alone: %.2f; template / minimal dialog: %.2f\n", q / t, t / m
 }'
+
+# --- where the template's time goes ---------------------------------------------------------------
+timeline_runs=5
+timeline_dir=$(mktemp -d)
+trap 'rm -rf "$timeline_dir"; quorvel_wine_env_cleanup' EXIT
+for ((i = 0; i < timeline_runs; i++)); do
+  quorvel_wine "${programs[2]}" --timeline "$(quorvel__windows_path "$timeline_dir/$i.txt")"
+done
+# The run whose total (its last line) is the median of the runs.
+median_file=$(for f in "$timeline_dir"/*.txt; do printf '%s %s\n' "$(tail -n 1 "$f" | awk '{ print $1 }')" "$f"; done |
+  sort -n | awk -v n="$timeline_runs" 'NR == int((n + 1) / 2) { print $2 }')
+[[ -n $median_file ]] || { echo "the template's timeline could not be taken" >&2; exit 1; }
+echo "quorvel's template alone, from wWinMain to the form shown (the median of $timeline_runs starts), by class:"
+cat "$median_file"
