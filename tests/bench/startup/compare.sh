@@ -9,7 +9,7 @@
 # class layer), the template against the minimal program what the form's controls cost the system.
 #
 # Last, where the template's time goes: the template program's timeline mode stamps each control
-# the dialog manager makes, and the median of TIMELINE_RUNS such starts is printed by class.
+# the dialog manager makes, and the median of five such starts is printed by class.
 #
 # A benchmark: it reports, and fails only when a program could not be timed.
 #
