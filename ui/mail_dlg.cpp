@@ -8,7 +8,7 @@
 #include "catalogs/catalogs.h"
 #include "codec/mail_codec.h"
 #include "ui/about_dlg.h"
-#include "ui/form/form_rules.h"
+#include "form/form_rules.h"
 #include "ui/framework/app.h"
 #include "ui/framework/data_exchange.h"
 #include "ui/framework/paint_dc.h"

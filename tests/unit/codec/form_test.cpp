@@ -5,7 +5,7 @@
 
 #include "codec/mail_codec.h"
 #include "codec/mail_from_form.h"
-#include "ui/form/form_rules.h"
+#include "form/form_rules.h"
 
 namespace quorvel {
 namespace {

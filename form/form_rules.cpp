@@ -1,4 +1,4 @@
-#include "ui/form/form_rules.h"
+#include "form/form_rules.h"
 
 #include <limits>
 
