@@ -6,6 +6,7 @@
 #include "codec/mail_codec.h"
 #include "codec/mail_from_form.h"
 #include "form/form_rules.h"
+#include "form/number_ranges.h"
 
 namespace quorvel {
 namespace {
@@ -123,6 +124,23 @@ TEST(ReadTypedNumber, ReadsLikeStrtolOverNineteenBytesAndClampsTo32Bits) {
       {std::string("5\0" "6", 3), 5},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadTypedNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(StepWithinRange, ArrowsStopAtTheEndsWhateverWasTyped) {
+  struct Case {
+    int32_t value, delta;
+    NumberRange range;
+    int32_t stepped;
+  };
+  const Case cases[] = {
+      {3, -1, kFloorRange, 2},         {2, -1, kFloorRange, 2},      {98, +1, kFloorRange, 99},
+      {99, +1, kFloorRange, 99},    {0, +1, kFloorRange, 3},     {150, -1, kFloorRange, 98},
+      {INT32_MAX, +1, kFloorRange, 99}, {INT32_MIN, -1, kFloorRange, 2},
+      {255, +1, kMailTextRange, 255}, {65534, +1, kMailIdRange, 65535}, {0, -1, kMailIdRange, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(StepWithinRange(c.value, c.delta, c.range), c.stepped) << c.value << " " << c.delta;
+  }
 }
 
 }  // namespace
