@@ -8,6 +8,7 @@
 #include "codec/password_scan.h"
 
 #include "codec/password_alphabet.h"
+#include "text/shift_jis_char.h"
 
 namespace quorvel {
 namespace {
@@ -22,8 +23,6 @@ constexpr DoubleByte PairAt(const char* text, int index) {
 }
 
 constexpr DoubleByte CharOf(const char (&character)[3]) { return PairAt(character, 0); }
-
-constexpr bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF); }
 
 // Half-width katakana 0xA0..0xDD as full-width characters. 0xA0, which Shift-JIS leaves undefined,
 // reads as the middle dot; the rest is the standard JIS X 0201 to JIS X 0208 correspondence.
@@ -89,7 +88,7 @@ constexpr ScanTable MakeScanTable() {
   ScanTable table{};
   for (int b = 0; b < 256; ++b) {
     const auto byte = static_cast<unsigned char>(b);
-    table.singleByte[b] = IsLeadByte(byte) ? kLeadByte : SymbolOf(Substitute(SingleByteCandidate(byte)));
+    table.singleByte[b] = IsShiftJisLeadByte(byte) ? kLeadByte : SymbolOf(Substitute(SingleByteCandidate(byte)));
   }
   for (int lead = kFirstAlphabetLead; lead <= kLastAlphabetLead; ++lead) {
     for (int trail = 0; trail < 256; ++trail) {

@@ -6,6 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++                                  # the native build
+  python3                                         # the build's converter of texts to code page 932
   libgtest-dev googletest                         # GoogleTest, native and (from its sources) cross-built
   libbenchmark-dev libssl-dev                     # benchmarks, with OpenSSL as the SHA-256 yardstick
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev  # quorvel.exe

@@ -5,16 +5,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "text/shift_jis_char.h"
+
 namespace quorvel {
 namespace {
 
-// Lead bytes of code page 932 (Microsoft's table of the code page: 81-9F and E0-FC); a lead byte at
-// the very end of a text stands alone.
-bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-
-std::size_t CharLength(std::string_view text, std::size_t at) {
-  return IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
-}
+// Widths are those of the text as the control draws it, so characters end by code page 932's own
+// lead-byte rule; a lead byte at the very end of a text stands alone.
+constexpr std::size_t CharLength(std::string_view text, std::size_t at) { return CodePage932CharLength(text, at); }
 
 // Kinds of break, the most natural first.
 enum class BreakKind { FullStop, Comma, AfterHead, WordMark, BracketEdge };

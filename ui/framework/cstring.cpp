@@ -1,6 +1,7 @@
 // CString's character-aware replacement and resource loading; see cstring.h.
 #include "ui/framework/cstring.h"
 
+#include "text/shift_jis_char.h"
 #include "ui/framework/app.h"
 #include "ui/framework/code_page.h"
 
@@ -17,8 +18,7 @@ int CString::Replace(std::string_view oldText, std::string_view newText) {
       continue;
     }
     // Step over one whole character, so that the next comparison starts at a character.
-    const std::size_t width =
-        IsShiftJisLeadByte(static_cast<unsigned char>(m_bytes[p])) && p + 1 < m_bytes.size() ? 2 : 1;
+    const std::size_t width = quorvel::ShiftJisCharLength(m_bytes, p);
     result.append(m_bytes, p, width);
     p += width;
   }

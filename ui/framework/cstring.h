@@ -2,8 +2,8 @@
 //
 // Every text of the program, its catalogs and the codec's output are Shift-JIS, and the codec
 // compares bytes, so the string holds bytes; the conversion to UTF-16 happens only at the window
-// boundary (code_page.h). Searches work on whole characters: a lead byte 0x81-0x9F or 0xE0-0xEF
-// and the byte after it are one character, and a match never starts at a trail byte.
+// boundary (code_page.h). Searches work on whole characters, by the program's lead-byte rule
+// (text/shift_jis_char.h), and a match never starts at a trail byte.
 #pragma once
 
 #include "ui/framework/win32.h"
@@ -47,6 +47,3 @@ class CString {
  private:
   std::string m_bytes;
 };
-
-// True for a Shift-JIS lead byte, the first byte of a double-byte character.
-constexpr bool IsShiftJisLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "catalogs/catalogs.h"
+#include "text/shift_jis_char.h"
 
 namespace quorvel {
 namespace {
@@ -23,8 +24,7 @@ TEST(Catalogs, EveryRowFitsThirtyBytesOfWholeShiftJisCharacters) {
       EXPECT_FALSE(row.empty()) << i;
       EXPECT_LE(row.size(), 30u) << i;
       for (std::size_t p = 0; p < row.size(); ++p) {
-        const auto b = static_cast<unsigned char>(row[p]);
-        if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF)) {
+        if (IsShiftJisLeadByte(static_cast<unsigned char>(row[p]))) {
           ASSERT_LT(p + 1, row.size()) << "row " << i << " ends in a lead byte";
           ++p;
         }

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "cavp_file.h"
+#include "text/shift_jis_char.h"
 
 namespace quorvel::testing {
 namespace {
@@ -86,12 +87,10 @@ TEST(UnlockDigest, IsTheConfiguredSetting) {
   }
 }
 
-// Whole Shift-JIS characters: a lead byte 0x81-0x9F or 0xE0-0xEF takes the next byte with it.
+// Whole Shift-JIS characters: a lead byte takes the next byte with it, which is a trail byte.
 bool IsWholeShiftJisText(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const bool lead = (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xEF);
-    if (!lead) continue;
+    if (!IsShiftJisLeadByte(static_cast<unsigned char>(text[i]))) continue;
     if (i + 1 == text.size()) return false;
     const auto trail = static_cast<unsigned char>(text[++i]);
     if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return false;

@@ -11,6 +11,7 @@
 
 #include "codec/mail_codec.h"
 #include "codec/mail_from_form.h"
+#include "text/shift_jis_char.h"
 #include "validity/mission_verdict.h"
 
 namespace quorvel {
@@ -56,8 +57,8 @@ inline ::testing::AssertionResult FitsTheStatusControl(const std::string& text) 
     if (line.empty()) return ::testing::AssertionFailure() << "an empty line: " << text;
     std::size_t halfColumns = 0;
     for (std::size_t i = 0; i < line.size();) {
-      const auto b = static_cast<unsigned char>(line[i]);
-      const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+      // As the control draws the text: by code page 932's lead bytes.
+      const bool lead = IsCodePage932LeadByte(static_cast<unsigned char>(line[i]));
       if (lead && i + 1 >= line.size()) {
         return ::testing::AssertionFailure() << "a character cut at a line end: " << text;
       }

@@ -1,0 +1,131 @@
+// UTF-8 to and from code page 932 through the generated tables; see shift_jis.h.
+#include "text/shift_jis.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "text/shift_jis_tables.h"
+
+namespace quorvel {
+namespace {
+
+namespace tables = shift_jis_tables;
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// The code page 932 form of a code point beyond ASCII, or kNone.
+uint16_t FormOf(char32_t codePoint) {
+  if (codePoint > 0xFFFF) return tables::kNone;
+  const tables::CodePointBytes* begin = tables::kFromCodePoint;
+  const tables::CodePointBytes* end = begin + tables::kFromCodePointCount;
+  const auto* found = std::lower_bound(begin, end, codePoint, [](const tables::CodePointBytes& entry, char32_t cp) {
+    return entry.codePoint < cp;
+  });
+  return found != end && found->codePoint == codePoint ? found->bytes : tables::kNone;
+}
+
+// One UTF-8 sequence at text[at]: its code point and length, or a length of the bad bytes to drop
+// (the longest start of a well-formed sequence, at least one byte) with ok false.
+struct Utf8Sequence {
+  char32_t codePoint = 0;
+  std::size_t length = 1;
+  bool ok = false;
+};
+
+Utf8Sequence ReadUtf8(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char b = byte(at);
+  if (b < 0x80) return {b, 1, true};
+  std::size_t length;
+  char32_t codePoint;
+  // The second byte's range excludes overlong forms, surrogates and code points past U+10FFFF.
+  unsigned char low = 0x80, high = 0xBF;
+  if (b >= 0xC2 && b <= 0xDF) {
+    length = 2;
+    codePoint = b & 0x1F;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    length = 3;
+    codePoint = b & 0x0F;
+    if (b == 0xE0) low = 0xA0;
+    if (b == 0xED) high = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    length = 4;
+    codePoint = b & 0x07;
+    if (b == 0xF0) low = 0x90;
+    if (b == 0xF4) high = 0x8F;
+  } else {
+    return {};
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    if (at + i >= text.size()) return {0, i, false};
+    const unsigned char c = byte(at + i);
+    if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) return {0, i, false};
+    codePoint = codePoint << 6 | (c & 0x3F);
+  }
+  return {codePoint, length, true};
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | cp >> 6));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xE0 | cp >> 12));
+    out.push_back(static_cast<char>(0x80 | (cp >> 6 & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+bool IsTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
+
+}  // namespace
+
+ShiftJisConversion ShiftJisFromUtf8(std::string_view utf8) {
+  ShiftJisConversion result;
+  result.text.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8Sequence s = ReadUtf8(utf8, at);
+    at += s.length;
+    if (!s.ok) {
+      result.invalidInput = true;
+      continue;
+    }
+    if (s.codePoint < 0x80) {
+      result.text.push_back(static_cast<char>(s.codePoint));
+      continue;
+    }
+    const uint16_t form = FormOf(s.codePoint);
+    if (form == tables::kNone) {
+      result.lostCharacters = true;
+    } else if (form > 0xFF) {
+      result.text.push_back(static_cast<char>(form >> 8));
+      result.text.push_back(static_cast<char>(form & 0xFF));
+    } else {
+      result.text.push_back(static_cast<char>(form));
+    }
+  }
+  return result;
+}
+
+std::string Utf8FromShiftJis(std::string_view shiftJis) {
+  std::string out;
+  out.reserve(shiftJis.size() * 3 / 2);
+  for (std::size_t at = 0; at < shiftJis.size();) {
+    const auto b = static_cast<unsigned char>(shiftJis[at++]);
+    char32_t cp = tables::kSingleByte[b];
+    if (cp == tables::kLead) {
+      if (at < shiftJis.size() && IsTrailByte(static_cast<unsigned char>(shiftJis[at]))) {
+        const auto trail = static_cast<unsigned char>(shiftJis[at++]);
+        cp = tables::kDoubleByte[tables::LeadIndex(b)][trail - tables::kFirstTrail];
+      } else {
+        cp = tables::kNone;
+      }
+    }
+    AppendUtf8(out, cp == tables::kNone ? kReplacement : cp);
+  }
+  return out;
+}
+
+}  // namespace quorvel
