@@ -11,7 +11,7 @@ packages=(
   libbenchmark-dev libssl-dev                     # benchmarks, with OpenSSL as the SHA-256 yardstick
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev  # quorvel.exe
   wine wine64 fonts-wine                          # runs the Windows tests and the program; Marlett for the caption buttons
-  xvfb x11-utils                                  # a virtual display, and xdpyinfo to see it answer
+  xvfb                                            # a virtual display
   fonts-ipafont                                   # a Japanese font for the font substitutes
   imagemagick                                     # screenshots (import)
   locales                                         # localedef, for ja_JP.UTF-8

@@ -3,10 +3,11 @@
 #
 #   source tools/wine-env.sh
 #   quorvel_wine_env_init BUILD_DIR      # WINEPREFIX=BUILD_DIR/wine-prefix and the quiet Wine settings
-#   quorvel_xvfb_start                   # a private Xvfb on a free display; exports DISPLAY
+#   quorvel_xvfb_start                   # a private Xvfb on a display it picks itself; exports DISPLAY
 #   quorvel_wine_prefix_ensure           # makes the prefix once (wineboot, registry); reused after
 #   quorvel_wine PROGRAM ARGS...         # wine under a timeout (QUORVEL_WINE_TIMEOUT seconds)
 #   quorvel_wineserver_restart           # ends this prefix's wineserver, so the next call gets a new one
+#   quorvel_screenshot_scenes DIR EXE [SCENE...]  # the scene player's scenes as DIR/SCENE.png
 #   quorvel_wine_env_cleanup             # ends only the Xvfb and the wineserver that this shell started
 #
 # Why each setting is there:
@@ -29,27 +30,27 @@ QUORVEL_PREFIX_VERSION=3
 
 quorvel__log() { printf 'wine-env: %s\n' "$*" >&2; }
 
-# Locates the 64-bit Wine loader: Debian's /usr/bin/wine prefers a 32-bit one that we do not need.
-quorvel__wine_binary() {
-  if command -v wine >/dev/null 2>&1; then
-    printf 'wine'
-  elif command -v wine64 >/dev/null 2>&1; then
-    printf 'wine64'
-  elif [[ -x /usr/lib/wine/wine64 ]]; then
-    printf '/usr/lib/wine/wine64'
-  else
-    return 1
-  fi
+# The first of the candidates that is there, by path or on PATH. The 64-bit loader comes first:
+# Debian's /usr/bin/wine is a script that prefers the 32-bit one when wine32 is installed, and every
+# program here is 64-bit.
+quorvel__first_binary() {
+  local candidate
+  for candidate in "$@"; do
+    if [[ $candidate == /* ]]; then
+      [[ -x $candidate ]] && { printf '%s' "$candidate"; return 0; }
+    elif command -v "$candidate" >/dev/null 2>&1; then
+      printf '%s' "$candidate"
+      return 0
+    fi
+  done
+  return 1
 }
+quorvel__wine_binary() { quorvel__first_binary /usr/lib/wine/wine64 wine64 wine; }
+quorvel__wineserver_binary() { quorvel__first_binary /usr/lib/wine/wineserver64 wineserver; }
 
-quorvel__wineserver_binary() {
-  if command -v wineserver >/dev/null 2>&1; then
-    printf 'wineserver'
-  elif [[ -x /usr/lib/wine/wineserver64 ]]; then
-    printf '/usr/lib/wine/wineserver64'
-  else
-    return 1
-  fi
+# True while a wineserver serves WINEPREFIX: `wineserver -w` returns at once when none does.
+quorvel__wineserver_running() {
+  ! timeout 0.5 "$QUORVEL_WINESERVER_BIN" -w >/dev/null 2>&1
 }
 
 quorvel_wine_env_init() {
@@ -62,49 +63,34 @@ quorvel_wine_env_init() {
   export WINEDLLOVERRIDES="mscoree,mshtml="
   QUORVEL_WINE_BIN=$(quorvel__wine_binary) || { quorvel__log "no wine found"; return 1; }
   QUORVEL_WINESERVER_BIN=$(quorvel__wineserver_binary) || { quorvel__log "no wineserver found"; return 1; }
-  QUORVEL_WINE_ENV_OWNS_SERVER=1
+  # A server that was already there belongs to someone else (a program opened by tools/run.sh, say);
+  # the cleanup leaves it alone.
+  unset QUORVEL_WINE_ENV_OWNS_SERVER
+  quorvel__wineserver_running || QUORVEL_WINE_ENV_OWNS_SERVER=1
 }
 
-# True when an X server answers on DISPLAY.
-quorvel__display_answers() {
-  if command -v xdpyinfo >/dev/null 2>&1; then
-    xdpyinfo -display "$1" >/dev/null 2>&1
-  else
-    xset -display "$1" q >/dev/null 2>&1
-  fi
-}
-
+# Xvfb picks a free display itself and writes its number to -displayfd once it takes connections,
+# so parallel runs never race for a number.
 quorvel_xvfb_start() {
-  local n deadline
+  local number_file number='' deadline
   command -v Xvfb >/dev/null 2>&1 || { quorvel__log "Xvfb is not installed"; return 1; }
-  # A display is free when neither its lock file nor its socket exists. Two shells may pick the same
-  # number at once; the loser's Xvfb exits at once and it tries the next number.
-  for ((n = 90; n < 400; n++)); do
-    [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-    QUORVEL_XVFB_PID=$!
-    deadline=$((SECONDS + 20))
-    while ((SECONDS < deadline)); do
-      if ! kill -0 "$QUORVEL_XVFB_PID" 2>/dev/null; then
-        break
-      fi
-      if quorvel__display_answers ":$n"; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      sleep 0.1
-    done
-    if kill -0 "$QUORVEL_XVFB_PID" 2>/dev/null; then
-      kill "$QUORVEL_XVFB_PID" 2>/dev/null
-      wait "$QUORVEL_XVFB_PID" 2>/dev/null
-      quorvel__log "Xvfb :$n did not answer within 20 s"
-      unset QUORVEL_XVFB_PID
-      return 1
-    fi
-    wait "$QUORVEL_XVFB_PID" 2>/dev/null
-    unset QUORVEL_XVFB_PID
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  QUORVEL_XVFB_PID=$!
+  deadline=$((SECONDS + 20))
+  while ((SECONDS < deadline)) && kill -0 "$QUORVEL_XVFB_PID" 2>/dev/null; do
+    read -r number <"$number_file" && break
+    sleep 0.05
   done
-  quorvel__log "no free X display found"
+  rm -f "$number_file"
+  if [[ $number =~ ^[0-9]+$ ]]; then
+    export DISPLAY=":$number"
+    return 0
+  fi
+  quorvel__log "Xvfb did not start within 20 s"
+  kill "$QUORVEL_XVFB_PID" 2>/dev/null
+  wait "$QUORVEL_XVFB_PID" 2>/dev/null
+  unset QUORVEL_XVFB_PID
   return 1
 }
 
@@ -188,6 +174,40 @@ quorvel__windows_path() {
 quorvel_wineserver_restart() {
   timeout --kill-after=5 30 "$QUORVEL_WINESERVER_BIN" -k >/dev/null 2>&1 || true
   timeout --kill-after=5 30 "$QUORVEL_WINESERVER_BIN" -w >/dev/null 2>&1 || true
+}
+
+# The scene player (built in WINDOWS_BUILD_DIR beside quorvel.exe) puts the program into each state
+# and waits; the screenshot of the display is taken then, as OUT_DIR/SCENE.png. The path of each
+# saved screenshot goes to standard output, everything else (the scenes that the program cannot show
+# yet, among them) to standard error. Fails only when a screenshot could not be taken: the caller
+# checks for the scenes it needs.
+quorvel_screenshot_scenes() {
+  local build_dir=$1 out_dir=$2 line name status=0 player_pid
+  shift 2
+  mkdir -p "$out_dir"
+  coproc QUORVEL_PLAYER {
+    QUORVEL_WINE_TIMEOUT=180 quorvel_wine "$build_dir/tests/e2e/scene_player.exe" "$build_dir/ui/quorvel.exe" "$@" 2>&1
+  }
+  player_pid=$QUORVEL_PLAYER_PID
+  while IFS= read -r line <&"${QUORVEL_PLAYER[0]}"; do
+    line=${line%$'\r'}  # the Wine console ends its lines with CR LF
+    case $line in
+      "SCENE "*)
+        name=${line#SCENE }
+        rm -f "$out_dir/$name.png"
+        if import -display "$DISPLAY" -window root "$out_dir/$name.png"; then
+          printf '%s\n' "$out_dir/$name.png"
+        else
+          status=1
+        fi
+        echo >&"${QUORVEL_PLAYER[1]}"
+        ;;
+      DONE) break ;;
+      *) printf '%s\n' "$line" >&2 ;;
+    esac
+  done
+  wait "$player_pid" 2>/dev/null
+  return "$status"
 }
 
 quorvel_wine_env_cleanup() {

@@ -48,6 +48,10 @@ out=$build/fuzz-out
 rm -rf "$out"
 echo "== fuzzing for $seconds s on $jobs instance(s); logs in $out.N.log"
 pids=()
+# An interrupted run (Ctrl-C, a CI timeout) takes its fuzzers with it.
+stop_fuzzers() { ((${#pids[@]})) && kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; }
+trap stop_fuzzers EXIT
+trap 'exit 130' INT TERM
 for ((i = 0; i < jobs; i++)); do
   if ((i == 0)); then role=(-M main); else role=(-S "secondary$i"); fi
   afl-fuzz "${role[@]}" -i "$here/corpus" -o "$out" -x "$here/password.dict" -V "$seconds" -t 1000 -m none \
@@ -56,6 +60,7 @@ for ((i = 0; i < jobs; i++)); do
 done
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=$?; done
+pids=()
 if ((status != 0)); then
   echo "smoke.sh: afl-fuzz failed (exit $status):" >&2
   tail -20 "$out.0.log" >&2
