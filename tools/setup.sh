@@ -18,6 +18,7 @@ packages=(
   python3-cryptography-vectors                    # NIST's SHA-256 test vectors
   afl++                                           # fuzzing
   valgrind                                        # the leak soak
+  cmark unzip                                     # the guide as a page in the release archive; the archive's check
 )
 
 missing=()

@@ -170,6 +170,27 @@ take_screenshots() {
   [[ -s $artifacts/main-window.png && -s $artifacts/about-box.png ]]
 }
 
+# The release archive holds the program, the guide and whichever other front ends the tree has, and
+# its quorvel.exe is the one these tests ran.
+release_contents=(quorvel.exe guide.html images/main-window.png images/report-box.png)
+[[ -d cli ]] && release_contents+=(quorvel-cli.exe)
+[[ -d web ]] && release_contents+=(web/quorvel.html)
+check_release() {
+  local archive top listing name status=0
+  archive=$(QUORVEL_BUILD_ROOT=$build_root bash tools/release.sh) || return 1
+  top=$(basename "$archive" .zip)
+  listing=$(unzip -Z1 "$archive") || return 1
+  printf '%s\n' "$archive" "$listing"
+  for name in "${release_contents[@]}"; do
+    grep -qxF "$top/$name" <<<"$listing" || { echo "the archive lacks $name"; status=1; }
+  done
+  if [[ $(unzip -p "$archive" "$top/quorvel.exe" | sha256sum | cut -d' ' -f1) != "$tested_exe" ]]; then
+    echo "the archive's quorvel.exe is not the one that was tested"
+    status=1
+  fi
+  return "$status"
+}
+
 # --- the steps ------------------------------------------------------------------------------------
 # One a line: `preset_steps PRESET` (configure, build, ctest), `build_step`, `ctest_step NAME FOLDER
 # ARGS...`, `tests_step NAME COMMAND...` (any test runner whose counts it reads), `step NAME COMMAND...`;
@@ -178,13 +199,14 @@ step setup bash tools/setup.sh || { printf '\nThe set-up failed; nothing can be 
 start_wine
 preset_steps native
 preset_steps sanitize
-build_step windows
+build_step windows && tested_exe=$(sha256sum <"$(folder windows)/ui/quorvel.exe" | cut -d' ' -f1)
 wine_ready && wine_ctest "windows: ctest under Wine, LANG=C.UTF-8" C.UTF-8 windows -E "^$imports_test\$"
 wine_ready && wine_ctest "windows: end to end, LANG=ja_JP.UTF-8" ja_JP.UTF-8 windows -L e2e --no-tests=error
 is_built windows && ctest_step "windows: quorvel.exe imports only Windows DLLs" windows -R "^$imports_test\$" --no-tests=error
 wine_ready && has_hidden_tests && build_step windows windows-other-digest -DQUORVEL_UNLOCK_DIGEST="$other_digest" -- --target quorvel quorvel_e2e && other_digest_tests
 step "fuzz: smoke run, 30 s" bash tests/fuzz/smoke.sh "$(folder fuzz)" 30
 wine_ready && { quorvel_wineserver_restart; LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 step screenshots take_screenshots; }
+is_built windows && step "release archive: made and checked" check_release
 
 # --- summary --------------------------------------------------------------------------------------
 printf '\n== summary (%d s)\n' $((SECONDS - started))

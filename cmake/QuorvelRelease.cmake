@@ -1,0 +1,42 @@
+# The release a player downloads: one ZIP named with the project's version, made by tools/release.sh
+# with CPack from the windows build. It holds quorvel.exe, the guide as an HTML page with its
+# pictures, and the other front ends where this tree builds them: the console program
+# (quorvel-cli.exe) here, the web page from the web build (tools/release.sh adds that tree to the
+# package). Each install rule follows its target, so the archive takes whichever front ends exist.
+
+if(WIN32 AND TARGET quorvel)
+  install(TARGETS quorvel RUNTIME DESTINATION .)
+endif()
+if(WIN32 AND TARGET quorvel-cli)
+  install(TARGETS quorvel-cli RUNTIME DESTINATION .)
+endif()
+if(TARGET quorvel_page)
+  # Where web/CMakeLists.txt assembles the page.
+  install(FILES ${CMAKE_BINARY_DIR}/page/quorvel.html DESTINATION web)
+endif()
+
+# The guide: docs/guide.md rendered by cmark into a page that opens with a double click.
+find_program(QUORVEL_CMARK cmark)
+if(WIN32 AND TARGET quorvel AND QUORVEL_CMARK)
+  set(guide_page ${CMAKE_BINARY_DIR}/docs/guide.html)
+  add_custom_command(
+    OUTPUT ${guide_page}
+    COMMAND ${CMAKE_COMMAND} -DCMARK=${QUORVEL_CMARK} -DINPUT=${PROJECT_SOURCE_DIR}/docs/guide.md
+            -DOUTPUT=${guide_page} -P ${PROJECT_SOURCE_DIR}/docs/render_guide.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/docs/guide.md ${PROJECT_SOURCE_DIR}/docs/render_guide.cmake
+    COMMENT "Rendering the players' guide"
+    VERBATIM)
+  add_custom_target(quorvel_guide ALL DEPENDS ${guide_page})
+  install(FILES ${guide_page} DESTINATION .)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/images DESTINATION .)
+elseif(WIN32 AND TARGET quorvel)
+  message(WARNING "cmark not found (apt-get install cmark): the release archive would have no guide")
+endif()
+
+set(CPACK_PACKAGE_NAME quorvel)
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_FILE_NAME quorvel-${PROJECT_VERSION}-win64)
+# One folder inside the archive, so that unpacking it puts nothing loose beside the player's files.
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/release)
+include(CPack)
