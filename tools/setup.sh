@@ -9,6 +9,7 @@ packages=(
   python3                                         # the build's converter of texts to code page 932
   libgtest-dev googletest                         # GoogleTest, native and (from its sources) cross-built
   libbenchmark-dev libssl-dev                     # benchmarks, with OpenSSL as the SHA-256 yardstick
+  libcli11-dev nlohmann-json3-dev                 # quorvel-cli: its argument parser and its JSON
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev  # quorvel.exe
   wine wine64 fonts-wine                          # runs the Windows tests and the program; Marlett for the caption buttons
   xvfb                                            # a virtual display

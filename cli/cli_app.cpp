@@ -1,0 +1,271 @@
+// The command line: options (CLI11), then one of the three commands over the portable core.
+#include "cli/cli_app.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "catalogs/catalogs.h"
+#include "cli/console_device.h"
+#include "cli/exit_status.h"
+#include "cli/form_arguments.h"
+#include "cli/line_reader.h"
+#include "cli/mission_record.h"
+#include "cli/output_stream.h"
+#include "cli/record_writer.h"
+#include "cli/utf8_literal.h"
+#include "codec/decode_mail.h"
+
+namespace quorvel {
+namespace {
+
+constexpr const char* kProgram = "quorvel-cli";
+
+struct Settings {
+  bool json = false;
+  std::string encoding = "utf-8";
+  bool form = false;
+  std::vector<std::string> passwords;
+};
+
+// Each form option is added to both create and judge; after parsing, the one that ran holds it.
+struct FormOptionSet {
+  struct Entry {
+    CLI::Option* option;
+    std::optional<std::string> FormArguments::*value;
+  };
+  std::vector<Entry> entries;
+
+  void Collect(FormArguments& arguments) const {
+    for (const Entry& e : entries) {
+      if (e.option->count() > 0) arguments.*e.value = e.option->as<std::string>();
+    }
+  }
+};
+
+std::string ListHelp(const char* what, const char* const* rows, int32_t rowCount, int32_t example, int32_t start,
+                     const char* usedWhen) {
+  std::string help = std::string(what) + ": row 0.." + std::to_string(rowCount - 1) +
+                     " or its exact text, e.g. " + std::to_string(example) + " or \"" + Utf8FromCore(rows[example]) +
+                     "\"; start " + std::to_string(start);
+  if (usedWhen != nullptr) help += std::string("; ") + usedWhen;
+  return help;
+}
+
+FormOptionSet AddFormOptions(CLI::App& command) {
+  const MailFormState start;
+  FormOptionSet set;
+  auto add = [&](const char* name, std::optional<std::string> FormArguments::*value, const std::string& help) {
+    CLI::Option* option = command.add_option(name, help)->type_name("ROW")->group("Form");
+    set.entries.push_back({option, value});
+    return option;
+  };
+  add("--objective", &FormArguments::objective,
+      ListHelp("objective", ObjectiveCatalog, kObjectiveRows, 1, start.m_nObjective, nullptr));
+  add("--client", &FormArguments::client, ListHelp("client", SpeciesCatalog, kSpeciesRows, 25, start.m_nClient, nullptr));
+  add("--target", &FormArguments::target,
+      ListHelp("rescue target", SpeciesCatalog, kSpeciesRows, 6, start.m_nTarget,
+               "used where the objective names one, as the form does"));
+  add("--item", &FormArguments::item,
+      ListHelp("item to find or deliver", ItemCatalog, kItemRows, 55, start.m_nItem,
+               "used where the objective names one"));
+  add("--reward-type", &FormArguments::rewardType,
+      ListHelp("reward type", RewardTypeCatalog, kRewardTypeRows, 2, start.m_nRewardType, nullptr));
+  add("--reward-item", &FormArguments::rewardItem,
+      ListHelp("reward item", ItemCatalog, kItemRows, 67, start.m_nRewardItem, "used where the reward type pays one"));
+  add("--reward-area", &FormArguments::rewardArea,
+      ListHelp("friend area", RewardAreaCatalog, kRewardAreaRows, 1, start.m_nRewardArea,
+               "used where the reward type gives one"));
+  add("--dungeon", &FormArguments::dungeon, ListHelp("dungeon", DungeonCatalog, kDungeonRows, 3, start.m_nDungeon, nullptr));
+  auto number = [&](const char* name, std::optional<std::string> FormArguments::*value, const std::string& help) {
+    add(name, value, help)->type_name("N");
+  };
+  number("--floor", &FormArguments::floor,
+         "floor: a whole number, -2147483648..2147483647 as the form's field takes it (its arrows give 2..99), "
+         "e.g. 5; start " + std::to_string(start.m_nFloor));
+  number("--mail-text", &FormArguments::mailText,
+         Utf8(u8"文面 (hidden mode): a whole number, -2147483648..2147483647 (the password holds 0..255), e.g. 12; "
+              u8"giving it or --mail-id turns hidden mode on; start 0"));
+  number("--mail-id", &FormArguments::mailId,
+         "ID (hidden mode): a whole number, -2147483648..2147483647 (the password holds 0..65535), e.g. 4000; start 0");
+  return set;
+}
+
+void AddOutputOptions(CLI::App& command, Settings& settings) {
+  command.add_flag("--json", settings.json, "one JSON object a line: fields, row texts, password, verdict");
+  command.add_option("--encoding", settings.encoding,
+                     "utf-8 (default) or cp932: the bytes of input passwords, of options and of redirected output")
+      ->check(CLI::IsMember({"utf-8", "cp932"}))
+      ->type_name("NAME");
+}
+
+const char* const kFooter =
+    "\nExit status: 0 the game takes the mission, 1 the game refuses it, 2 not a valid password,\n"
+    "64 a usage error; with several passwords, the worst of them.\n";
+
+std::string Examples() {
+  return Utf8(u8"\nExamples:\n"
+              u8"  quorvel-cli create --objective 1 --client 25 --target 6 --dungeon 3 --floor 5\n"
+              u8"  quorvel-cli read '00F0け 0#X1T00 >0100'\n"
+              u8"  quorvel-cli judge --client ピカチュウ --floor 4\n"
+              u8"  quorvel-cli read --json < passwords.txt > missions.jsonl\n");
+}
+
+class CRun {
+ public:
+  CRun(const Settings& settings, TextEncoding argumentEncoding)
+      : m_encoding(settings.encoding == "cp932" ? TextEncoding::Cp932 : TextEncoding::Utf8),
+        m_argumentEncoding(argumentEncoding == TextEncoding::Utf8 ? TextEncoding::Utf8 : m_encoding),
+        m_out(stdout, m_encoding),
+        m_err(stderr, m_encoding),
+        m_settings(settings) {}
+
+  ExitStatus Form(Command command, const FormArguments& arguments) {
+    const FormFromArguments form = BuildForm(arguments, m_argumentEncoding);
+    if (!form.errors.empty()) {
+      for (const std::string& error : form.errors) Error(error);
+      return ExitStatus::Usage;
+    }
+    for (const std::string& note : form.notes) Error(note);
+    CRecordWriter writer(m_out, command, m_settings.json, m_encoding);
+    const MissionRecord record = RecordOfForm(form.state);
+    writer.Mission({}, record);
+    return record.status;
+  }
+
+  ExitStatus Passwords(Command command) {
+    CRecordWriter writer(m_out, command, m_settings.json, m_encoding);
+    ExitStatus worst = ExitStatus::Accepted;
+    if (!m_settings.passwords.empty()) {
+      for (std::size_t i = 0; i < m_settings.passwords.size(); ++i) {
+        const std::string& text = m_settings.passwords[i];
+        const std::string where = "argument " + std::to_string(i + 1) + " (\"" + Printable(text) + "\")";
+        worst = Worse(worst, OnePassword(writer, {0, text}, m_argumentEncoding, where));
+      }
+      return worst;
+    }
+    CLineReader reader(stdin);
+    std::string_view line;
+    for (std::size_t number = 1; reader.Next(line); ++number) {
+      worst = Worse(worst, OnePassword(writer, {number, line}, m_encoding, {}));
+    }
+    return worst;
+  }
+
+  // Told at once, so that a message stands beside the output that it concerns.
+  void Error(const std::string& message) {
+    m_err.Write(std::string(kProgram) + ": " + message + "\n");
+    m_err.Flush();
+  }
+  COutputStream& Out() { return m_out; }
+
+ private:
+  // The input as it may be quoted in a message: an argument that was not valid text is shown in
+  // the console's encoding as it came.
+  std::string Printable(const std::string& text) const {
+    return m_argumentEncoding == TextEncoding::Utf8 ? text : Utf8FromCore(text);
+  }
+
+  ExitStatus OnePassword(CRecordWriter& writer, const RecordOrigin& origin, TextEncoding encoding, std::string where) {
+    if (where.empty()) where = "line " + std::to_string(origin.line);
+    const CoreText text = CoreTextFromConsole(origin.input, encoding);
+    if (text.invalid) {
+      const std::string reason = encoding == TextEncoding::Utf8 ? "not valid UTF-8" : "not valid Shift-JIS";
+      Error(where + ": " + reason);
+      writer.Failure(origin, ExitStatus::InvalidPassword, reason);
+      return ExitStatus::InvalidPassword;
+    }
+    const std::optional<DecodedMail> decoded = DecodeMail(text.shiftJis);
+    if (!decoded) {
+      const std::string reason = "not a valid password: " + WhyNotAPassword(text.shiftJis);
+      Error(where + ": " + reason);
+      writer.Failure(origin, ExitStatus::InvalidPassword, reason);
+      return ExitStatus::InvalidPassword;
+    }
+    const MissionRecord record = RecordOfPassword(*decoded);
+    writer.Mission(origin, record);
+    return record.status;
+  }
+
+  TextEncoding m_encoding;
+  TextEncoding m_argumentEncoding;
+  COutputStream m_out;
+  COutputStream m_err;
+  const Settings& m_settings;
+};
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8) {
+  UseBinaryStandardStreams();
+  CLI::App app("Makes, reads and judges rescue-mail passwords, with the same bytes as quorvel's window.", kProgram);
+  app.require_subcommand(1);
+  app.footer(std::string(kFooter) + Examples());
+  Settings settings;
+
+  CLI::App* create = app.add_subcommand("create", "print the password of a mission given as the form's inputs");
+  const FormOptionSet createForm = AddFormOptions(*create);
+  AddOutputOptions(*create, settings);
+
+  CLI::App* read = app.add_subcommand(
+      "read", "the report (the report box's 14 lines) and the verdict of each password; with none, one a line from "
+              "standard input");
+  read->add_option("passwords", settings.passwords, "passwords, each one argument (quote it: it may hold spaces)")
+      ->type_name("PASSWORD");
+  AddOutputOptions(*read, settings);
+
+  CLI::App* judge = app.add_subcommand(
+      "judge", "the verdict alone: of a form (the options of create, or --form for its start values), or of each "
+               "password; with neither, one password a line from standard input");
+  const FormOptionSet judgeForm = AddFormOptions(*judge);
+  judge->add_flag("--form", settings.form, "judge the form even with no form option (its start values)");
+  judge->add_option("passwords", settings.passwords, "passwords, each one argument")->type_name("PASSWORD");
+  AddOutputOptions(*judge, settings);
+
+  // CLI11 would only say that a command is missing; name the word that was taken for one.
+  const auto isCommand = [&app](const std::string& word) {
+    const std::vector<CLI::App*> commands = app.get_subcommands({});
+    return std::any_of(commands.begin(), commands.end(), [&word](CLI::App* c) { return c->check_name(word); });
+  };
+  if (!arguments.empty() && !arguments[0].empty() && arguments[0][0] != '-' && !isCommand(arguments[0])) {
+    COutputStream err(stderr, TextEncoding::Utf8);
+    err.Write(std::string(kProgram) + ": unknown command \"" + arguments[0] +
+              "\" (create, read or judge)\nRun with --help for the options and examples.\n");
+    return static_cast<int>(ExitStatus::Usage);
+  }
+
+  std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    COutputStream out(stdout, TextEncoding::Utf8);
+    out.Write(app.get_subcommands().empty() ? app.help("", CLI::AppFormatMode::All) : app.help());
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    COutputStream err(stderr, TextEncoding::Utf8);
+    err.Write(std::string(kProgram) + ": " + e.what() + "\nRun with --help for the options and examples.\n");
+    return static_cast<int>(ExitStatus::Usage);
+  }
+
+  CRun run(settings, argumentsAreUtf8 ? TextEncoding::Utf8 : TextEncoding::Cp932);
+  FormArguments form;
+  ExitStatus status = ExitStatus::Accepted;
+  if (create->parsed()) {
+    createForm.Collect(form);
+    status = run.Form(Command::Create, form);
+  } else if (read->parsed()) {
+    status = run.Passwords(Command::Read);
+  } else {
+    judgeForm.Collect(form);
+    if ((form.Any() || settings.form) && !settings.passwords.empty()) {
+      run.Error("judge takes a form or passwords, not both");
+      return static_cast<int>(ExitStatus::Usage);
+    }
+    status = form.Any() || settings.form ? run.Form(Command::Judge, form) : run.Passwords(Command::Judge);
+  }
+  return static_cast<int>(status);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,20 @@
+// The standard streams as devices. A Windows console window is given UTF-16 through WriteConsoleW,
+// whatever its code page, so Japanese shows on every locale; a file, a pipe or a Linux terminal gets
+// the bytes as they are.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+namespace quorvel {
+
+// Line ends are written and read as they are, "\n" included: no translation to CR LF.
+void UseBinaryStandardStreams();
+
+// True when the stream is a Windows console window (never on other systems).
+bool IsConsoleWindow(std::FILE* stream);
+
+// Writes UTF-8 text to a console window as UTF-16. Only for a stream that IsConsoleWindow.
+void WriteToConsoleWindow(std::FILE* stream, std::string_view utf8);
+
+}  // namespace quorvel

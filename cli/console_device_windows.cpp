@@ -1,0 +1,49 @@
+// The Windows console: a console window takes UTF-16 (WriteConsoleW), whatever code page it has.
+#include "cli/console_device.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <string>
+
+namespace quorvel {
+namespace {
+
+HANDLE HandleOf(std::FILE* stream) {
+  return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+}
+
+}  // namespace
+
+void UseBinaryStandardStreams() {
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+}
+
+bool IsConsoleWindow(std::FILE* stream) {
+  // GetConsoleMode succeeds only on a console handle, not on a file or a pipe.
+  DWORD mode = 0;
+  return GetConsoleMode(HandleOf(stream), &mode) != 0;
+}
+
+void WriteToConsoleWindow(std::FILE* stream, std::string_view utf8) {
+  if (utf8.empty()) return;
+  const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(units), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), units);
+  const HANDLE handle = HandleOf(stream);
+  // The console takes a limited amount at a time; write in pieces until all is out.
+  const wchar_t* next = wide.data();
+  std::size_t left = wide.size();
+  while (left > 0) {
+    DWORD written = 0;
+    const DWORD piece = static_cast<DWORD>(left < 8192 ? left : 8192);
+    if (!WriteConsoleW(handle, next, piece, &written, nullptr) || written == 0) return;
+    next += written;
+    left -= written;
+  }
+}
+
+}  // namespace quorvel

@@ -1,0 +1,27 @@
+// Text between the console and the core. The core works on Shift-JIS; the console speaks UTF-8
+// unless --encoding cp932 asks for Shift-JIS bytes on both sides.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorvel {
+
+enum class TextEncoding { Utf8, Cp932 };
+
+struct CoreText {
+  std::string shiftJis;
+  bool invalid = false;  // the bytes were not valid text in the console's encoding
+};
+
+// Characters that Shift-JIS lacks are dropped: the password reader passes over foreign characters
+// anyway, and a catalog name with one matches no row.
+CoreText CoreTextFromConsole(std::string_view bytes, TextEncoding encoding);
+
+// The UTF-8 of a core text.
+std::string Utf8FromCore(std::string_view shiftJis);
+
+// UTF-8 to what the console is given: itself, or its Shift-JIS form.
+std::string ConsoleFromUtf8(std::string_view utf8, TextEncoding encoding);
+
+}  // namespace quorvel

@@ -1,0 +1,34 @@
+// One mission as the console tells it: its password, the fields that the password carries, and the
+// window's verdict on it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "cli/exit_status.h"
+#include "codec/decode_mail.h"
+#include "codec/mail_from_form.h"
+#include "validity/mission_verdict.h"
+
+namespace quorvel {
+
+struct MissionRecord {
+  ExitStatus status = ExitStatus::Accepted;
+  std::string password;     // Shift-JIS, 19 characters
+  std::string echoLine;     // Shift-JIS: the report's first line (the password as read)
+  MailFields fields;        // as the password carries them, stored checksum included
+  MissionVerdict verdict;
+  std::string verdictLine;  // Shift-JIS: the window's status text, byte for byte
+};
+
+// An analysed password, judged as the window judges it.
+MissionRecord RecordOfPassword(const DecodedMail& decoded);
+
+// The form's mission: its password, what the game reads from it, and the window's verdict on the
+// form's mission.
+MissionRecord RecordOfForm(const MailFormState& form);
+
+// Why a text that DecodeMail refused is no password, in a few words (UTF-8).
+std::string WhyNotAPassword(std::string_view shiftJisText);
+
+}  // namespace quorvel

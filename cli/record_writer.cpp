@@ -1,0 +1,78 @@
+#include "cli/record_writer.h"
+
+#include "cli/json_record.h"
+#include "cli/utf8_literal.h"
+#include "codec/mail_report.h"
+
+namespace quorvel {
+namespace {
+
+// The window's error box for any text that is no password.
+const std::string kInvalidPasswordText = Utf8(u8"無効なパスワード。\n誤字脱字がないか確認してください。");
+
+}  // namespace
+
+CRecordWriter::CRecordWriter(COutputStream& out, Command command, bool json, TextEncoding encoding)
+    : m_out(out), m_command(command), m_bJson(json), m_encoding(encoding) {}
+
+void CRecordWriter::BeginTextRecord() {
+  // Records of several lines stand apart by an empty line.
+  if (!m_bFirst) m_out.Write("\n");
+  m_bFirst = false;
+}
+
+namespace {
+
+JsonOrigin JsonOriginOf(const RecordOrigin& origin, TextEncoding encoding, std::string& converted) {
+  JsonOrigin json;
+  json.line = origin.line;
+  json.hasInput = origin.line != 0 || !origin.input.empty();
+  json.inputUtf8 = origin.input;
+  if (json.hasInput && encoding == TextEncoding::Cp932) {
+    converted = Utf8FromCore(origin.input);
+    json.inputUtf8 = converted;
+  }
+  return json;
+}
+
+}  // namespace
+
+void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& record) {
+  if (m_bJson) {
+    std::string converted;
+    AppendJsonMission(m_out.Buffer(), JsonOriginOf(origin, m_encoding, converted), record, m_command != Command::Judge);
+    m_out.Written();
+    return;
+  }
+  switch (m_command) {
+    case Command::Create:
+      m_out.Write(Utf8FromCore(record.password));
+      m_out.Write("\n");
+      break;
+    case Command::Read:
+      BeginTextRecord();
+      m_out.Write(Utf8FromCore(FormatMailReport(record.fields, record.echoLine, CatalogRowTexts(record.fields))));
+      m_out.Write(Utf8FromCore(record.verdictLine));
+      m_out.Write("\n");
+      break;
+    case Command::Judge:
+      BeginTextRecord();
+      m_out.Write(Utf8FromCore(record.verdictLine));
+      m_out.Write("\n");
+      break;
+  }
+}
+
+void CRecordWriter::Failure(const RecordOrigin& origin, ExitStatus status, std::string_view reason) {
+  if (m_bJson) {
+    std::string converted;
+    AppendJsonFailure(m_out.Buffer(), JsonOriginOf(origin, m_encoding, converted), static_cast<int>(status), reason);
+    m_out.Written();
+    return;
+  }
+  BeginTextRecord();
+  m_out.Write(kInvalidPasswordText);
+  m_out.Write("\n");
+}
+
+}  // namespace quorvel

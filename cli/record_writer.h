@@ -1,0 +1,41 @@
+// The records of a run on standard output: text as the window shows it, or one JSON object a line.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "cli/console_text.h"
+#include "cli/mission_record.h"
+#include "cli/output_stream.h"
+
+namespace quorvel {
+
+enum class Command { Create, Read, Judge };
+
+// Where a record came from: a line of standard input, or an argument (line 0).
+struct RecordOrigin {
+  std::size_t line = 0;
+  std::string_view input;  // the text as given, in the console's encoding; empty for a form
+};
+
+class CRecordWriter {
+ public:
+  CRecordWriter(COutputStream& out, Command command, bool json, TextEncoding encoding);
+
+  // create: the password; read: the report and the verdict; judge: the verdict.
+  void Mission(const RecordOrigin& origin, const MissionRecord& record);
+  // A line or argument that gave no mission: in JSON an object with "error", as text the window's
+  // answer to an invalid password.
+  void Failure(const RecordOrigin& origin, ExitStatus status, std::string_view reason);
+
+ private:
+  void BeginTextRecord();
+
+  COutputStream& m_out;
+  Command m_command;
+  bool m_bJson;
+  TextEncoding m_encoding;
+  bool m_bFirst = true;
+};
+
+}  // namespace quorvel

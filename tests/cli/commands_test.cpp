@@ -1,0 +1,152 @@
+// quorvel-cli's commands through the real binary: what each prints, on which stream, with which
+// exit status, for good input and for every kind of bad input.
+#include <gtest/gtest.h>
+
+#include "tests/cli/cli_expected.h"
+#include "tests/cli/cli_process.h"
+#include "text/shift_jis.h"
+
+namespace quorvel::cli_test {
+namespace {
+
+std::string ShiftJis(std::u8string_view utf8) { return ShiftJisFromUtf8(U8(utf8)).text; }
+
+MailFormState Form(void (*change)(MailFormState&)) {
+  MailFormState form;
+  change(form);
+  return form;
+}
+
+const std::string kTypedStart = U8(u8"00F0け 0#X1T00 >0100");
+
+struct Case {
+  const char* what;
+  std::vector<std::string> arguments;
+  int status;
+  std::string out;           // exactly
+  std::string errContains;
+};
+
+TEST(CliCommands, PrintWhatTheWindowShowsWithTheStatusOfTheVerdict) {
+  const MailFormState start;
+  const MailFormState escort = Form([](MailFormState& f) {
+    f.m_nObjective = 2, f.m_nClient = 25, f.m_nTarget = 6, f.m_nDungeon = 3, f.m_nFloor = 5;
+  });
+  const MailFormState tooDeep = Form([](MailFormState& f) { f.m_nClient = 25, f.m_nFloor = 4; });
+  const MailFormState hidden = Form([](MailFormState& f) { f.m_bHiddenMode = 1, f.m_nMailText = 12, f.m_nMailId = 4000; });
+  const MailFormState friendArea = Form([](MailFormState& f) { f.m_nRewardType = 4, f.m_nRewardArea = 3; });
+  const std::string refusedPassword = FormPassword(tooDeep);
+
+  const Case cases[] = {
+      {"create with nothing given: the form's start", {"create"}, 0, FormPassword(start) + "\n", ""},
+      {"create by row numbers",
+       {"create", "--objective", "2", "--client", "25", "--target", "6", "--dungeon", "3", "--floor", "5"},
+       FormStatus(escort), FormPassword(escort) + "\n", ""},
+      {"create by exact row texts",
+       {"create", "--objective", U8(u8"○○○まで連れてって"), "--client", U8(u8"ピカチュウ"), "--target", U8(u8"リザードン"),
+        "--dungeon", U8(u8"あやしいもり"), "--floor", "5"},
+       FormStatus(escort), FormPassword(escort) + "\n", ""},
+      {"create of a mission that the game refuses", {"create", "--client", "25", "--floor", "4"}, 1,
+       FormPassword(tooDeep) + "\n", ""},
+      {"create in hidden mode", {"create", "--mail-text", "12", "--mail-id", "4000"}, FormStatus(hidden),
+       FormPassword(hidden) + "\n", ""},
+      {"create with a friend area", {"create", "--reward-type", "4", "--reward-area", U8(u8"岩石の洞窟")},
+       FormStatus(friendArea), FormPassword(friendArea) + "\n", ""},
+      {"read, ASCII typed", {"read", kTypedStart}, 0, ReadOutput(ShiftJis(u8"00F0け 0#X1T00 >0100")), ""},
+      {"read of a refused password", {"read", refusedPassword}, 1,
+       ReadOutput(ShiftJisFromUtf8(refusedPassword).text), ""},
+      {"judge of a form", {"judge", "--client", U8(u8"ピカチュウ"), "--floor", "4"}, 1, FormVerdictLine(tooDeep) + "\n", ""},
+      {"judge of the start form", {"judge", "--form"}, FormStatus(start), FormVerdictLine(start) + "\n", ""},
+      {"judge of two passwords: a record each, apart, and the worse status",
+       {"judge", kTypedStart, refusedPassword}, 1,
+       VerdictOutput(ShiftJis(u8"00F0け 0#X1T00 >0100")) + "\n" + VerdictOutput(ShiftJisFromUtf8(refusedPassword).text),
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CliResult result = RunCli(c.arguments);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, c.out);
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST(CliCommands, BadArgumentsAreNamedOnStandardErrorWithStatus64) {
+  const std::vector<std::string> tooMany{"judge", "--client", "3", kTypedStart};
+  const Case cases[] = {
+      {"an unknown option", {"create", "--bogus"}, 64, "", "--bogus"},
+      {"no command", {}, 64, "", "subcommand"},
+      {"an unknown command", {"make"}, 64, "", "make"},
+      {"a row number beyond the list", {"create", "--client", "424"}, 64, "", "--client: row 424 is out of range 0..423"},
+      {"a negative row", {"create", "--reward-type", "-1"}, 64, "", "--reward-type: row -1 is out of range 0..4"},
+      {"a text that no row reads, with the closest rows", {"create", "--client", U8(u8"ピカチュ")}, 64, "",
+       U8(u8"--client: no row reads \"ピカチュ\"") },
+      {"a floor that is no number", {"create", "--floor", "3F"}, 64, "", "--floor: \"3F\" is not a whole number"},
+      {"a floor beyond 32 bits", {"create", "--floor", "2147483648"}, 64, "", "--floor: 2147483648 is out of range"},
+      {"an option value that is not UTF-8", {"create", "--dungeon", "\xff"}, 64, "", "--dungeon: the value is not valid UTF-8"},
+      {"an unknown encoding", {"read", "--encoding", "latin1", kTypedStart}, 64, "", "--encoding"},
+      {"a form and passwords at once", tooMany, 64, "", "judge takes a form or passwords, not both"},
+      {"a missing value", {"create", "--floor"}, 64, "", "--floor"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CliResult result = RunCli(c.arguments);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(c.errContains), std::string::npos) << result.err;
+  }
+}
+
+TEST(CliCommands, TheClosestRowsAreNamedWithTheirNumbers) {
+  const CliResult result = RunCli({"create", "--client", U8(u8"ピカチュ")});
+  EXPECT_NE(result.err.find(U8(u8"closest: 25 \"ピカチュウ\"")), std::string::npos) << result.err;
+}
+
+TEST(CliCommands, APasswordArgumentThatIsNoPasswordIsNamedWithStatus2) {
+  const CliResult result = RunCli({"read", kTypedStart, "ABC"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.err.find("argument 2 (\"ABC\"): not a valid password: 3 password characters"), std::string::npos)
+      << result.err;
+  // The good one is reported; the bad one gets the window's answer, as its own record.
+  EXPECT_EQ(result.out, ReadOutput(ShiftJis(u8"00F0け 0#X1T00 >0100")) + "\n" +
+                            U8(u8"無効なパスワード。\n誤字脱字がないか確認してください。\n"));
+}
+
+TEST(CliCommands, AListThatTheFormSwitchesOffGivesWhatTheFormGives) {
+  // Objective 0 names no target and no item; reward type 0 pays no item and gives no area.
+  const CliResult plain = RunCli({"create"});
+  const CliResult ignored =
+      RunCli({"create", "--target", "6", "--item", "3", "--reward-item", "9", "--reward-area", "2"});
+  EXPECT_EQ(ignored.status, plain.status);
+  EXPECT_EQ(ignored.out, plain.out);
+  for (const char* option : {"--target", "--item", "--reward-item", "--reward-area"}) {
+    EXPECT_NE(ignored.err.find(std::string(option) + " is not used"), std::string::npos) << option;
+  }
+  // Switched on, the same rows count.
+  const MailFormState used = Form([](MailFormState& f) { f.m_nObjective = 1, f.m_nTarget = 6, f.m_nRewardType = 2, f.m_nRewardItem = 9; });
+  const CliResult result = RunCli({"create", "--objective", "1", "--target", "6", "--reward-type", "2", "--reward-item", "9"});
+  EXPECT_EQ(result.out, FormPassword(used) + "\n");
+  EXPECT_EQ(result.err, "");
+}
+
+TEST(CliCommands, ARowTextThatSeveralRowsShareChoosesTheFirst) {
+  // Rows 412 and 423 both read this name; the number reaches the other.
+  const MailFormState first = Form([](MailFormState& f) { f.m_nClient = 412; });
+  const MailFormState last = Form([](MailFormState& f) { f.m_nClient = 423; });
+  EXPECT_EQ(RunCli({"create", "--client", U8(u8"レックウザ")}).out, FormPassword(first) + "\n");
+  EXPECT_EQ(RunCli({"create", "--client", "423"}).out, FormPassword(last) + "\n");
+}
+
+TEST(CliCommands, HelpListsEveryOptionWithItsRangeAndAnExample) {
+  const CliResult result = RunCli({"--help"});
+  EXPECT_EQ(result.status, 0);
+  for (const char* expected : {"--objective ROW", "row 0..4", "--client ROW", "row 0..423", "--target", "--item",
+                               "row 0..239", "--reward-type", "--reward-item", "--reward-area", "row 0..3",
+                               "--dungeon", "row 0..97", "--floor N", "--mail-text N", "0..255", "--mail-id N",
+                               "0..65535", "--json", "--encoding", "--form", "Examples:", "quorvel-cli read"}) {
+    EXPECT_NE(result.out.find(expected), std::string::npos) << expected;
+  }
+}
+
+}  // namespace
+}  // namespace quorvel::cli_test
