@@ -154,10 +154,9 @@ class CRun {
     return worst;
   }
 
-  // Told at once, so that a message stands beside the output that it concerns.
   void Error(const std::string& message) {
     m_err.Write(std::string(kProgram) + ": " + message + "\n");
-    m_err.Flush();
+    m_err.RecordDone();
   }
   COutputStream& Out() { return m_out; }
 
@@ -168,10 +167,11 @@ class CRun {
     return m_argumentEncoding == TextEncoding::Utf8 ? text : Utf8FromCore(text);
   }
 
-  ExitStatus OnePassword(CRecordWriter& writer, const RecordOrigin& origin, TextEncoding encoding, std::string where) {
+  ExitStatus OnePassword(CRecordWriter& writer, RecordOrigin origin, TextEncoding encoding, std::string where) {
     if (where.empty()) where = "line " + std::to_string(origin.line);
     const CoreText text = CoreTextFromConsole(origin.input, encoding);
     if (text.invalid) {
+      origin.inputIsText = false;
       const std::string reason = encoding == TextEncoding::Utf8 ? "not valid UTF-8" : "not valid Shift-JIS";
       Error(where + ": " + reason);
       writer.Failure(origin, ExitStatus::InvalidPassword, reason);

@@ -11,6 +11,9 @@ namespace quorvel {
 // Line ends are written and read as they are, "\n" included: no translation to CR LF.
 void UseBinaryStandardStreams();
 
+// True when a person is likely watching the stream: a terminal or a console window.
+bool IsInteractive(std::FILE* stream);
+
 // True when the stream is a Windows console window (never on other systems).
 bool IsConsoleWindow(std::FILE* stream);
 

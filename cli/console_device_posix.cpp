@@ -1,9 +1,13 @@
 // Outside Windows every stream takes bytes.
 #include "cli/console_device.h"
 
+#include <unistd.h>
+
 namespace quorvel {
 
 void UseBinaryStandardStreams() {}
+
+bool IsInteractive(std::FILE* stream) { return isatty(fileno(stream)) != 0; }
 
 bool IsConsoleWindow(std::FILE*) { return false; }
 

@@ -22,6 +22,8 @@ void UseBinaryStandardStreams() {
   _setmode(_fileno(stderr), _O_BINARY);
 }
 
+bool IsInteractive(std::FILE* stream) { return _isatty(_fileno(stream)) != 0; }
+
 bool IsConsoleWindow(std::FILE* stream) {
   // GetConsoleMode succeeds only on a console handle, not on a file or a pipe.
   DWORD mode = 0;

@@ -1,4 +1,9 @@
 // One record as a JSON object on one line (JSON Lines). Field names are the record's own.
+//
+// Reading a million passwords is the hot path, so a record is assembled from pieces: the names,
+// the catalog row texts and the password characters are made into JSON once, by nlohmann-json, and
+// only the numbers and the few texts that change from line to line are written per record (those
+// texts escaped by nlohmann-json whenever they hold anything that needs it).
 #pragma once
 
 #include <string>
@@ -12,6 +17,7 @@ struct JsonOrigin {
   std::size_t line = 0;         // 0: not from standard input, no "line"
   bool hasInput = false;
   std::string_view inputUtf8;   // may hold invalid UTF-8, which is written as U+FFFD
+  bool inputIsValidUtf8 = false;
 };
 
 // {"line","input","status","password","fields","texts","verdict"}; withFields false leaves out the
@@ -20,5 +26,9 @@ void AppendJsonMission(std::string& out, const JsonOrigin& origin, const Mission
 
 // {"line","input","status","error"}.
 void AppendJsonFailure(std::string& out, const JsonOrigin& origin, int status, std::string_view errorUtf8);
+
+// A JSON string of the text, quotes included. Text that is not valid UTF-8 has its bad bytes
+// written as U+FFFD.
+void AppendJsonString(std::string& out, std::string_view utf8, bool knownValidUtf8);
 
 }  // namespace quorvel

@@ -9,7 +9,8 @@ constexpr std::size_t kFlushAt = 256 * 1024;
 }  // namespace
 
 COutputStream::COutputStream(std::FILE* stream, TextEncoding encoding)
-    : m_pStream(stream), m_encoding(encoding), m_bConsoleWindow(IsConsoleWindow(stream)) {
+    : m_pStream(stream), m_encoding(encoding), m_bConsoleWindow(IsConsoleWindow(stream)),
+      m_bInteractive(IsInteractive(stream)) {
   m_strBuffer.reserve(kFlushAt + 4096);
 }
 
@@ -22,6 +23,10 @@ void COutputStream::Write(std::string_view utf8) {
 
 void COutputStream::Written() {
   if (m_strBuffer.size() >= kFlushAt) Flush();
+}
+
+void COutputStream::RecordDone() {
+  if (m_bInteractive) Flush();
 }
 
 void COutputStream::Flush() {

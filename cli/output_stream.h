@@ -21,12 +21,15 @@ class COutputStream {
   // The buffer that Write fills, for writers that append to it directly; call Written afterwards.
   std::string& Buffer() { return m_strBuffer; }
   void Written();
+  // The end of a record: shown at once where someone watches, else when the buffer is full.
+  void RecordDone();
   void Flush();
 
  private:
   std::FILE* m_pStream;
   TextEncoding m_encoding;
   bool m_bConsoleWindow;
+  bool m_bInteractive;
   std::string m_strBuffer;
 };
 

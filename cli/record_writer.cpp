@@ -28,9 +28,11 @@ JsonOrigin JsonOriginOf(const RecordOrigin& origin, TextEncoding encoding, std::
   json.line = origin.line;
   json.hasInput = origin.line != 0 || !origin.input.empty();
   json.inputUtf8 = origin.input;
+  json.inputIsValidUtf8 = origin.inputIsText;
   if (json.hasInput && encoding == TextEncoding::Cp932) {
     converted = Utf8FromCore(origin.input);
     json.inputUtf8 = converted;
+    json.inputIsValidUtf8 = true;
   }
   return json;
 }
@@ -42,6 +44,7 @@ void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& rec
     std::string converted;
     AppendJsonMission(m_out.Buffer(), JsonOriginOf(origin, m_encoding, converted), record, m_command != Command::Judge);
     m_out.Written();
+    m_out.RecordDone();
     return;
   }
   switch (m_command) {
@@ -61,6 +64,7 @@ void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& rec
       m_out.Write("\n");
       break;
   }
+  m_out.RecordDone();
 }
 
 void CRecordWriter::Failure(const RecordOrigin& origin, ExitStatus status, std::string_view reason) {
@@ -68,11 +72,13 @@ void CRecordWriter::Failure(const RecordOrigin& origin, ExitStatus status, std::
     std::string converted;
     AppendJsonFailure(m_out.Buffer(), JsonOriginOf(origin, m_encoding, converted), static_cast<int>(status), reason);
     m_out.Written();
+    m_out.RecordDone();
     return;
   }
   BeginTextRecord();
   m_out.Write(kInvalidPasswordText);
   m_out.Write("\n");
+  m_out.RecordDone();
 }
 
 }  // namespace quorvel
