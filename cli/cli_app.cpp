@@ -17,6 +17,7 @@
 #include "cli/record_writer.h"
 #include "cli/utf8_literal.h"
 #include "codec/decode_mail.h"
+#include "form/number_ranges.h"
 
 namespace quorvel {
 namespace {
@@ -67,7 +68,7 @@ FormOptionSet AddFormOptions(CLI::App& command) {
   add("--client", &FormArguments::client, ListHelp("client", SpeciesCatalog, kSpeciesRows, 25, start.m_nClient, nullptr));
   add("--target", &FormArguments::target,
       ListHelp("rescue target", SpeciesCatalog, kSpeciesRows, 6, start.m_nTarget,
-               "used where the objective names one, as the form does"));
+               "used only where the objective names one"));
   add("--item", &FormArguments::item,
       ListHelp("item to find or deliver", ItemCatalog, kItemRows, 55, start.m_nItem,
                "used where the objective names one"));
@@ -82,14 +83,17 @@ FormOptionSet AddFormOptions(CLI::App& command) {
   auto number = [&](const char* name, std::optional<std::string> FormArguments::*value, const std::string& help) {
     add(name, value, help)->type_name("N");
   };
+  const auto range = [](NumberRange r) { return std::to_string(r.min) + ".." + std::to_string(r.max); };
   number("--floor", &FormArguments::floor,
-         "floor: a whole number, -2147483648..2147483647 as the form's field takes it (its arrows give 2..99), "
-         "e.g. 5; start " + std::to_string(start.m_nFloor));
+         "floor: a whole number, -2147483648..2147483647, taken as the form takes it typed (its arrows give " +
+             range(kFloorRange) + "), e.g. 5; start " + std::to_string(start.m_nFloor));
   number("--mail-text", &FormArguments::mailText,
-         Utf8(u8"文面 (hidden mode): a whole number, -2147483648..2147483647 (the password holds 0..255), e.g. 12; "
-              u8"giving it or --mail-id turns hidden mode on; start 0"));
+         Utf8(u8"文面 (hidden mode): a whole number, -2147483648..2147483647 (the form's arrows give ") +
+             range(kMailTextRange) + "), e.g. 12; giving it or --mail-id turns hidden mode on; start " +
+             std::to_string(start.m_nMailText));
   number("--mail-id", &FormArguments::mailId,
-         "ID (hidden mode): a whole number, -2147483648..2147483647 (the password holds 0..65535), e.g. 4000; start 0");
+         "ID (hidden mode): a whole number, -2147483648..2147483647 (the form's arrows give " + range(kMailIdRange) +
+             "), e.g. 4000; start " + std::to_string(start.m_nMailId));
   return set;
 }
 

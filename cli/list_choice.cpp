@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "cli/console_text.h"
+#include "text/shift_jis_char.h"
 
 namespace quorvel {
 namespace {
@@ -13,9 +14,7 @@ namespace {
 std::vector<std::string_view> Characters(std::string_view text) {
   std::vector<std::string_view> characters;
   for (std::size_t p = 0; p < text.size();) {
-    const auto b = static_cast<unsigned char>(text[p]);
-    const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-    const std::size_t length = lead && p + 1 < text.size() ? 2 : 1;
+    const std::size_t length = ShiftJisCharLength(text, p);
     characters.push_back(text.substr(p, length));
     p += length;
   }

@@ -11,6 +11,7 @@
 #include "codec/mail_report.h"
 #include "tests/cli/cli_expected.h"
 #include "tests/cli/cli_process.h"
+#include "tests/support/shift_jis_text.h"
 #include "text/shift_jis.h"
 #include "validity/verdict_line.h"
 
@@ -37,7 +38,7 @@ std::string RefusedPassword() {
   return FormPassword(form);
 }
 
-const std::string kTypedStart = U8(u8"00F0け 0#X1T00 >0100");
+const std::string kTypedStart = Utf8(u8"00F0け 0#X1T00 >0100");
 
 // Every kind of line, the last without its "\n".
 struct BulkLine {
@@ -131,12 +132,12 @@ TEST(CliBulk, JsonHasOneRecordPerLineAndGoesOnPastBadLines) {
   }
   EXPECT_EQ(errorIndex, errors.size());
   // The bytes that are not UTF-8 are shown as replacement characters, not dropped.
-  EXPECT_EQ(Json::parse(records[2]).at("input"), U8(u8"\uFFFD\uFFFD"));
+  EXPECT_EQ(Json::parse(records[2]).at("input"), Utf8(u8"\uFFFD\uFFFD"));
 }
 
 TEST(CliBulk, TextHasOneRecordPerLineApartByAnEmptyLine) {
   const std::vector<BulkLine> lines = BulkLines();
-  const std::string invalid = U8(u8"無効なパスワード。\n誤字脱字がないか確認してください。\n");
+  const std::string invalid = Utf8(u8"無効なパスワード。\n誤字脱字がないか確認してください。\n");
   std::string expected;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i > 0) expected += "\n";
@@ -182,7 +183,7 @@ TEST(CliEncoding, Cp932ReadsAndWritesShiftJisBytes) {
   ExpectMissionMatchesCore(record, typed);
 
   // Row texts in options, in Shift-JIS.
-  const CliResult byName = RunCli({"create", "--encoding", "cp932", "--client", ShiftJis(U8(u8"ピカチュウ"))});
+  const CliResult byName = RunCli({"create", "--encoding", "cp932", "--client", Sjis(u8"ピカチュウ")});
   EXPECT_EQ(byName.out, RunCli({"create", "--encoding", "cp932", "--client", "25"}).out);
   EXPECT_EQ(Utf8OfCore(byName.out), RunCli({"create", "--client", "25"}).out);
 }
@@ -196,7 +197,7 @@ TEST(CliRoundTrip, CreatedPasswordsReadBackToTheSameFields) {
       {"--objective", "4", "--client", "423", "--reward-type", "4", "--reward-area", "2"},
       {"--mail-text", "255", "--mail-id", "65535", "--floor", "127"},
       {"--floor", "200"},  // beyond its bits: read back as the game reads it
-      {"--objective", U8(u8"アイテムを届けて"), "--item", U8(u8"オレンの実"), "--reward-type", U8(u8"アイテムその他")},
+      {"--objective", Utf8(u8"アイテムを届けて"), "--item", Utf8(u8"オレンの実"), "--reward-type", Utf8(u8"アイテムその他")},
   };
   for (const std::vector<std::string>& options : forms) {
     std::vector<std::string> create{"create", "--json"};

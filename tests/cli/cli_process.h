@@ -18,7 +18,4 @@ CliResult RunCli(const std::vector<std::string>& arguments, const std::string& i
 // The lines of a text, without their "\n".
 std::vector<std::string> Lines(const std::string& text);
 
-// UTF-8 written in the test's source (the execution character set need not be UTF-8).
-inline std::string U8(std::u8string_view text) { return {reinterpret_cast<const char*>(text.data()), text.size()}; }
-
 }  // namespace quorvel::cli_test

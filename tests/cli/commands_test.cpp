@@ -4,12 +4,11 @@
 
 #include "tests/cli/cli_expected.h"
 #include "tests/cli/cli_process.h"
+#include "tests/support/shift_jis_text.h"
 #include "text/shift_jis.h"
 
 namespace quorvel::cli_test {
 namespace {
-
-std::string ShiftJis(std::u8string_view utf8) { return ShiftJisFromUtf8(U8(utf8)).text; }
 
 MailFormState Form(void (*change)(MailFormState&)) {
   MailFormState form;
@@ -17,7 +16,7 @@ MailFormState Form(void (*change)(MailFormState&)) {
   return form;
 }
 
-const std::string kTypedStart = U8(u8"00F0け 0#X1T00 >0100");
+const std::string kTypedStart = Utf8(u8"00F0け 0#X1T00 >0100");
 
 struct Case {
   const char* what;
@@ -43,23 +42,23 @@ TEST(CliCommands, PrintWhatTheWindowShowsWithTheStatusOfTheVerdict) {
        {"create", "--objective", "2", "--client", "25", "--target", "6", "--dungeon", "3", "--floor", "5"},
        FormStatus(escort), FormPassword(escort) + "\n", ""},
       {"create by exact row texts",
-       {"create", "--objective", U8(u8"○○○まで連れてって"), "--client", U8(u8"ピカチュウ"), "--target", U8(u8"リザードン"),
-        "--dungeon", U8(u8"あやしいもり"), "--floor", "5"},
+       {"create", "--objective", Utf8(u8"○○○まで連れてって"), "--client", Utf8(u8"ピカチュウ"), "--target", Utf8(u8"リザードン"),
+        "--dungeon", Utf8(u8"あやしいもり"), "--floor", "5"},
        FormStatus(escort), FormPassword(escort) + "\n", ""},
       {"create of a mission that the game refuses", {"create", "--client", "25", "--floor", "4"}, 1,
        FormPassword(tooDeep) + "\n", ""},
       {"create in hidden mode", {"create", "--mail-text", "12", "--mail-id", "4000"}, FormStatus(hidden),
        FormPassword(hidden) + "\n", ""},
-      {"create with a friend area", {"create", "--reward-type", "4", "--reward-area", U8(u8"岩石の洞窟")},
+      {"create with a friend area", {"create", "--reward-type", "4", "--reward-area", Utf8(u8"岩石の洞窟")},
        FormStatus(friendArea), FormPassword(friendArea) + "\n", ""},
-      {"read, ASCII typed", {"read", kTypedStart}, 0, ReadOutput(ShiftJis(u8"00F0け 0#X1T00 >0100")), ""},
+      {"read, ASCII typed", {"read", kTypedStart}, 0, ReadOutput(Sjis(u8"00F0け 0#X1T00 >0100")), ""},
       {"read of a refused password", {"read", refusedPassword}, 1,
        ReadOutput(ShiftJisFromUtf8(refusedPassword).text), ""},
-      {"judge of a form", {"judge", "--client", U8(u8"ピカチュウ"), "--floor", "4"}, 1, FormVerdictLine(tooDeep) + "\n", ""},
+      {"judge of a form", {"judge", "--client", Utf8(u8"ピカチュウ"), "--floor", "4"}, 1, FormVerdictLine(tooDeep) + "\n", ""},
       {"judge of the start form", {"judge", "--form"}, FormStatus(start), FormVerdictLine(start) + "\n", ""},
       {"judge of two passwords: a record each, apart, and the worse status",
        {"judge", kTypedStart, refusedPassword}, 1,
-       VerdictOutput(ShiftJis(u8"00F0け 0#X1T00 >0100")) + "\n" + VerdictOutput(ShiftJisFromUtf8(refusedPassword).text),
+       VerdictOutput(Sjis(u8"00F0け 0#X1T00 >0100")) + "\n" + VerdictOutput(ShiftJisFromUtf8(refusedPassword).text),
        ""},
   };
   for (const Case& c : cases) {
@@ -79,8 +78,8 @@ TEST(CliCommands, BadArgumentsAreNamedOnStandardErrorWithStatus64) {
       {"an unknown command", {"make"}, 64, "", "make"},
       {"a row number beyond the list", {"create", "--client", "424"}, 64, "", "--client: row 424 is out of range 0..423"},
       {"a negative row", {"create", "--reward-type", "-1"}, 64, "", "--reward-type: row -1 is out of range 0..4"},
-      {"a text that no row reads, with the closest rows", {"create", "--client", U8(u8"ピカチュ")}, 64, "",
-       U8(u8"--client: no row reads \"ピカチュ\"") },
+      {"a text that no row reads, with the closest rows", {"create", "--client", Utf8(u8"ピカチュ")}, 64, "",
+       Utf8(u8"--client: no row reads \"ピカチュ\"") },
       {"a floor that is no number", {"create", "--floor", "3F"}, 64, "", "--floor: \"3F\" is not a whole number"},
       {"a floor beyond 32 bits", {"create", "--floor", "2147483648"}, 64, "", "--floor: 2147483648 is out of range"},
       {"an option value that is not UTF-8", {"create", "--dungeon", "\xff"}, 64, "", "--dungeon: the value is not valid UTF-8"},
@@ -98,8 +97,8 @@ TEST(CliCommands, BadArgumentsAreNamedOnStandardErrorWithStatus64) {
 }
 
 TEST(CliCommands, TheClosestRowsAreNamedWithTheirNumbers) {
-  const CliResult result = RunCli({"create", "--client", U8(u8"ピカチュ")});
-  EXPECT_NE(result.err.find(U8(u8"closest: 25 \"ピカチュウ\"")), std::string::npos) << result.err;
+  const CliResult result = RunCli({"create", "--client", Utf8(u8"ピカチュ")});
+  EXPECT_NE(result.err.find(Utf8(u8"closest: 25 \"ピカチュウ\"")), std::string::npos) << result.err;
 }
 
 TEST(CliCommands, APasswordArgumentThatIsNoPasswordIsNamedWithStatus2) {
@@ -108,8 +107,8 @@ TEST(CliCommands, APasswordArgumentThatIsNoPasswordIsNamedWithStatus2) {
   EXPECT_NE(result.err.find("argument 2 (\"ABC\"): not a valid password: 3 password characters"), std::string::npos)
       << result.err;
   // The good one is reported; the bad one gets the window's answer, as its own record.
-  EXPECT_EQ(result.out, ReadOutput(ShiftJis(u8"00F0け 0#X1T00 >0100")) + "\n" +
-                            U8(u8"無効なパスワード。\n誤字脱字がないか確認してください。\n"));
+  EXPECT_EQ(result.out, ReadOutput(Sjis(u8"00F0け 0#X1T00 >0100")) + "\n" +
+                            Utf8(u8"無効なパスワード。\n誤字脱字がないか確認してください。\n"));
 }
 
 TEST(CliCommands, AListThatTheFormSwitchesOffGivesWhatTheFormGives) {
@@ -133,7 +132,7 @@ TEST(CliCommands, ARowTextThatSeveralRowsShareChoosesTheFirst) {
   // Rows 412 and 423 both read this name; the number reaches the other.
   const MailFormState first = Form([](MailFormState& f) { f.m_nClient = 412; });
   const MailFormState last = Form([](MailFormState& f) { f.m_nClient = 423; });
-  EXPECT_EQ(RunCli({"create", "--client", U8(u8"レックウザ")}).out, FormPassword(first) + "\n");
+  EXPECT_EQ(RunCli({"create", "--client", Utf8(u8"レックウザ")}).out, FormPassword(first) + "\n");
   EXPECT_EQ(RunCli({"create", "--client", "423"}).out, FormPassword(last) + "\n");
 }
 
