@@ -16,7 +16,7 @@ struct MessageMapEntry {
   UINT message;       // WM_...
   UINT code;          // for WM_COMMAND: the notification code (BN_CLICKED, CBN_SELCHANGE, ...)
   UINT id;            // for WM_COMMAND: the control id
-  bool anyCommandCode;  // for ON_COMMAND: menu (0) and accelerator (1) codes alike
+  bool anyCommandCode;  // for ON_COMMAND: code 0, or 1 from an accelerator (lParam 0)
   LRESULT (*handler)(CWnd* window, WPARAM wParam, LPARAM lParam);
 };
 

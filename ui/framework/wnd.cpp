@@ -41,13 +41,18 @@ const MessageMap* CWnd::GetThisMessageMap() {
 
 namespace {
 
-bool Matches(const MessageMapEntry& entry, UINT message, WPARAM wParam) {
+// A command is code 0 (a menu item, or a button's BN_CLICKED), or code 1 from an accelerator, which
+// carries no control handle. A control's notification 1 (CBN_SELCHANGE, EN_SETFOCUS, ...) comes
+// with its window in lParam and is no command, even when the control shares a command's id.
+bool IsCommand(UINT code, LPARAM lParam) { return code == 0 || (code == 1 && lParam == 0); }
+
+bool Matches(const MessageMapEntry& entry, UINT message, WPARAM wParam, LPARAM lParam) {
   if (entry.message != message) return false;
   if (message != WM_COMMAND) return true;
   const UINT code = HIWORD(wParam);
   const UINT id = LOWORD(wParam);
   if (entry.id != id) return false;
-  return entry.anyCommandCode ? (code == 0 || code == 1) : entry.code == code;
+  return entry.anyCommandCode ? IsCommand(code, lParam) : entry.code == code;
 }
 
 }  // namespace
@@ -55,7 +60,7 @@ bool Matches(const MessageMapEntry& entry, UINT message, WPARAM wParam) {
 bool CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
   for (const MessageMap* map = GetMessageMap(); map != nullptr; map = map->baseMap ? map->baseMap() : nullptr) {
     for (const MessageMapEntry* entry = map->entries; entry->handler != nullptr; ++entry) {
-      if (!Matches(*entry, message, wParam)) continue;
+      if (!Matches(*entry, message, wParam, lParam)) continue;
       bool defaultRequested = false;
       bool* const outer = m_pDefaultRequested;
       m_pDefaultRequested = &defaultRequested;
