@@ -1,9 +1,11 @@
 // CDialog's modal run, its dialog procedure and the framework's OK and Cancel; see dialog.h.
 #include "ui/framework/dialog.h"
 
-
+#include <exception>
+#include <string>
 
 #include "ui/framework/app.h"
+#include "ui/framework/code_page.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
   ON_COMMAND(IDOK, OnOK)
@@ -40,6 +42,25 @@ bool ReturnsResultDirectly(UINT message) {
       return true;
     default:
       return false;
+  }
+}
+
+// Called from a catch block: tells a debugger (or DebugView) which message's handler failed, and why.
+void ReportEscapedException(UINT message) noexcept {
+  try {
+    wchar_t head[80];
+    wsprintfW(head, L"quorvel: the handler of message 0x%04X failed", message);
+    std::wstring text = head;
+    try {
+      throw;
+    } catch (const std::exception& e) {
+      text += L": " + quorvel::WideFromShiftJis(e.what());
+    } catch (...) {
+    }
+    text += L"\n";
+    OutputDebugStringW(text.c_str());
+  } catch (...) {
+    OutputDebugStringW(L"quorvel: a handler failed\n");
   }
 }
 
@@ -81,11 +102,14 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
   if (self == nullptr) return FALSE;
 
   INT_PTR handled = FALSE;
-  // An exception must not unwind through the system's frames that called us; the message is then
-  // left to the dialog manager.
+  // An exception must not unwind through the system's frames that called us. The handler stopped
+  // half way, so the dialog's state is unknown: it cannot go on, and ends with -1, the result of a
+  // dialog that could not run. The message itself is left to the dialog manager.
   try {
     handled = self->HandleMessage(message, wParam, lParam);
   } catch (...) {
+    ReportEscapedException(message);
+    ::EndDialog(window, -1);
     handled = FALSE;
   }
   if (message == WM_NCDESTROY) {

@@ -3,8 +3,9 @@
 // DoModal runs DialogBoxParamW with one static dialog procedure for every dialog. The procedure
 // keeps `this` in the window's DWLP_USER slot from WM_INITDIALOG on (messages before it, such as
 // WM_SETFONT, are left to the dialog manager), dispatches through the class's message map, and
-// clears the slot at WM_NCDESTROY. IDOK and IDCANCEL, whether from buttons, Enter, Escape or the
-// close box, reach the base map's OnOK and OnCancel.
+// clears the slot at WM_NCDESTROY. A handler's exception stops there: it is reported to the
+// debugger's output and the dialog ends with -1. IDOK and IDCANCEL, whether from buttons, Enter,
+// Escape or the close box, reach the base map's OnOK and OnCancel.
 #pragma once
 
 #include "ui/framework/win32.h"
@@ -15,7 +16,8 @@ class CDialog : public CWnd {
  public:
   explicit CDialog(UINT templateId, CWnd* parent = nullptr) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
 
-  // IDOK, IDCANCEL or the id passed to EndDialog; -1 when the dialog could not be created.
+  // IDOK, IDCANCEL or the id passed to EndDialog; -1 when the dialog could not be created or a
+  // handler failed.
   virtual INT_PTR DoModal();
 
   // Runs the data exchange towards the controls. TRUE lets the dialog manager give the focus to the
