@@ -23,13 +23,17 @@ bool CMailDlg::CopyTextToClipboard(const CString& text) { return quorvel::CopyTe
 
 void CMailDlg::OnAnalyseMail() {
   CString password;
+  bool changedOnTheWayIn = false;
   {
     CPasswordDlg dlg;
     if (dlg.DoModal() != IDOK) return;
     password = dlg.m_strPassword;
+    changedOnTheWayIn = dlg.m_bDroppedCharacters;
   }
 
-  if (m_bHiddenMode == 0) {
+  // The phrase must match as typed: a text that lost characters on its way into Shift-JIS is not
+  // what the user typed, so it is no candidate (the password reader still takes it).
+  if (m_bHiddenMode == 0 && !changedOnTheWayIn) {
     // Laid out afresh on every run; its plain text exists only between Reveal and the box's end.
     UnlockConfirmation confirmation;
     if (IsUnlockPhrase(password.View(), UnlockDigest)) {

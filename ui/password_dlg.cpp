@@ -8,7 +8,7 @@ CPasswordDlg::CPasswordDlg(CWnd* parent) : CDialog(IDD_PASSWORD_DIALOG, parent) 
 
 void CPasswordDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
-  DDX_Text(pDX, IDC_PASSWORD, m_strPassword);
+  DDX_Text(pDX, IDC_PASSWORD, m_strPassword, &m_bDroppedCharacters);
 }
 
 BOOL CPasswordDlg::OnInitDialog() {

@@ -10,8 +10,10 @@ class CPasswordDlg : public CDialog {
 
   BOOL OnInitDialog() override;
 
-  // The text as typed, set when the dialog ends with OK; empty otherwise.
+  // The text as typed, set when the dialog ends with OK; empty otherwise. Characters that Shift-JIS
+  // lacks are left out of it, and m_bDroppedCharacters says whether there were any.
   CString m_strPassword;
+  bool m_bDroppedCharacters = false;
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

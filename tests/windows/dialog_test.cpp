@@ -525,8 +525,11 @@ TEST(HiddenMode, ThePhraseShowsTheConfirmationThenTheSixControlsAndIsDecodedAfte
 
 TEST(HiddenMode, TextsThatAreNotThePhraseAreDecodedAndUnlockNothing) {
   if (!BuiltWithTheDefaultDigest()) GTEST_SKIP() << "built with another QUORVEL_UNLOCK_DIGEST";
-  // Each hashed as typed: another case, the full-width forms, the empty text.
-  for (const std::wstring typed : {L"Secret mail", L"ｓｅｃｒｅｔ　ｍａｉｌ", L""}) {
+  // Each hashed as typed: another case, the full-width forms, the empty text. The phrase with
+  // characters that Shift-JIS lacks is not the phrase, although those characters are dropped when
+  // the text is read as a password.
+  for (const std::wstring typed : {L"Secret mail", L"ｓｅｃｒｅｔ　ｍａｉｌ", L"", L"secret mail\U0001F600",
+                                   L"secret\u00E9 mail", L"\U0001F600secret mail"}) {
     ModalDriver driver;
     BoxSeen box;
     int visible = -1;

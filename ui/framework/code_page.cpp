@@ -40,7 +40,8 @@ std::string ExactShiftJis(const wchar_t* character, int units) {
 
 }  // namespace
 
-std::string ShiftJisFromWide(std::wstring_view wide, Unmappable unmappable) {
+std::string ShiftJisFromWide(std::wstring_view wide, Unmappable unmappable, bool* unmapped) {
+  if (unmapped != nullptr) *unmapped = false;
   std::string out;
   out.reserve(wide.size() * 2);
   for (std::size_t i = 0; i < wide.size();) {
@@ -60,8 +61,12 @@ std::string ShiftJisFromWide(std::wstring_view wide, Unmappable unmappable) {
       lone = true;
     }
     const std::string bytes = lone ? std::string() : ExactShiftJis(wide.data() + i, units);
-    if (!bytes.empty()) out += bytes;
-    else if (unmappable == Unmappable::kQuestion) out.push_back('?');
+    if (!bytes.empty()) {
+      out += bytes;
+    } else {
+      if (unmapped != nullptr) *unmapped = true;
+      if (unmappable == Unmappable::kQuestion) out.push_back('?');
+    }
     i += static_cast<std::size_t>(units);
   }
   return out;

@@ -26,7 +26,7 @@ enum class Unmappable {
 // UTF-16 to Shift-JIS, one character (a code point: one unit, or a surrogate pair) at a time. A
 // character converts only to its exact code page 932 form, never to a best-fit look-alike: "É"
 // must not become "E", which the password reader would take for the symbol "Ｅ". Lone surrogates
-// count as unmappable.
-std::string ShiftJisFromWide(std::wstring_view wide, Unmappable unmappable);
+// count as unmappable. unmapped, when given, tells whether any character was unmappable.
+std::string ShiftJisFromWide(std::wstring_view wide, Unmappable unmappable, bool* unmapped = nullptr);
 
 }  // namespace quorvel

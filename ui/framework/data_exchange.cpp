@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/framework/code_page.h"
+#include "ui/framework/window_text.h"
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
   // Bound on every exchange: a dialog object can run more than once, and each run has new windows.
@@ -15,7 +16,7 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control) {
   control.m_hWnd = child;
 }
 
-void DDX_Text(CDataExchange* pDX, int id, CString& value) {
+void DDX_Text(CDataExchange* pDX, int id, CString& value, bool* dropped) {
   const HWND child = ::GetDlgItem(pDX->m_pDlgWnd->m_hWnd, id);
   if (child == nullptr) {
     pDX->Fail();
@@ -25,9 +26,5 @@ void DDX_Text(CDataExchange* pDX, int id, CString& value) {
     ::SetWindowTextW(child, quorvel::WideFromShiftJis(value.View()).c_str());
     return;
   }
-  const int length = ::GetWindowTextLengthW(child);
-  std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
-  const int copied = ::GetWindowTextW(child, wide.data(), static_cast<int>(wide.size()));
-  wide.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-  value = quorvel::ShiftJisFromWide(wide, quorvel::Unmappable::kDrop);
+  value = quorvel::ShiftJisFromWide(quorvel::WindowTextOf(child), quorvel::Unmappable::kDrop, dropped);
 }

@@ -27,5 +27,6 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 
 // The text of a control and a string member. Saving drops every character that code page 932
 // cannot represent, so that a character the program cannot hold never turns into another one
-// (a "?" or a best-fit look-alike) that the text's reader would then take at face value.
-void DDX_Text(CDataExchange* pDX, int id, CString& value);
+// (a "?" or a best-fit look-alike) that the text's reader would then take at face value; dropped,
+// when given, tells whether it dropped any.
+void DDX_Text(CDataExchange* pDX, int id, CString& value, bool* dropped = nullptr);

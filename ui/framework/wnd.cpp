@@ -6,6 +6,7 @@
 #include "ui/framework/code_page.h"
 #include "ui/framework/data_exchange.h"
 #include "ui/framework/message_box.h"
+#include "ui/framework/window_text.h"
 
 using quorvel::ShiftJisFromWide;
 using quorvel::Unmappable;
@@ -16,11 +17,7 @@ void CWnd::SetWindowText(const char* text) {
 }
 
 void CWnd::GetWindowText(CString& text) const {
-  const int length = ::GetWindowTextLengthW(m_hWnd);
-  std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 0) + 1, L'\0');
-  const int copied = ::GetWindowTextW(m_hWnd, wide.data(), static_cast<int>(wide.size()));
-  wide.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-  text = ShiftJisFromWide(wide, Unmappable::kQuestion);
+  text = ShiftJisFromWide(quorvel::WindowTextOf(m_hWnd), Unmappable::kQuestion);
 }
 
 int CWnd::MessageBox(const char* text, const char* caption, UINT type) {
