@@ -3,6 +3,16 @@
 #include "catalogs/catalogs.h"
 
 namespace quorvel {
+namespace {
+
+// The entry of a code table for a row; a row outside the table reads as the first row, the form's
+// start row, so that a caller's bad row never reads memory beside the table.
+template <int32_t kRows>
+int32_t CodeOfRow(const int32_t (&table)[kRows], int32_t row) {
+  return row >= 0 && row < kRows ? table[row] : table[0];
+}
+
+}  // namespace
 
 MailFields MailFieldsFromForm(const MailFormState& form) {
   MailFields f;
@@ -14,7 +24,7 @@ MailFields MailFieldsFromForm(const MailFormState& form) {
   const bool carriesItem = form.m_nObjective == 3 || form.m_nObjective == 4;
   f.item = carriesItem ? form.m_nItem : kItemWhenNoMissionItem;
 
-  f.rewardCode = RewardCodeTable[form.m_nRewardType];
+  f.rewardCode = CodeOfRow(RewardCodeTable, form.m_nRewardType);
   switch (f.rewardCode) {
     case 7:
     case 8:
@@ -27,7 +37,7 @@ MailFields MailFieldsFromForm(const MailFormState& form) {
       f.rewardItem = kItemWhenNoMissionItem;
       break;
   }
-  f.rewardArea = f.rewardCode == 9 ? AreaCodeTable[form.m_nRewardArea] : 0;
+  f.rewardArea = f.rewardCode == 9 ? CodeOfRow(AreaCodeTable, form.m_nRewardArea) : 0;
 
   f.mailText = form.m_nMailText;
   f.mailId = form.m_nMailId;

@@ -23,9 +23,9 @@ struct MailFormState {
 };
 
 // Chooses target, item, reward item and area by the objective and the reward code; rows that the
-// current objective or reward type switched off never reach the record. m_nRewardType must be a
-// row of the reward-type list (0..4) and m_nRewardArea a row of the reward-area list (0..3), as the
-// form guarantees. The checksum is left 0: EncodeMail computes it.
+// current objective or reward type switched off never reach the record. A reward-type or
+// reward-area row outside its code table reads as row 0, the form's start row. The checksum is left
+// 0: EncodeMail computes it.
 MailFields MailFieldsFromForm(const MailFormState& form);
 
 }  // namespace quorvel

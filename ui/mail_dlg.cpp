@@ -156,7 +156,7 @@ void CMailDlg::OnPaint() {
 HCURSOR CMailDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
 
 void CMailDlg::OnSelchangeObjective() {
-  m_nObjective = m_listObjective.GetCurSel();
+  m_nObjective = KeptRow(m_listObjective, m_nObjective);
   const ObjectiveEnables enables = ObjectiveRule(m_nObjective);
   m_listTarget.EnableWindow(enables.targetList);
   m_listItem.EnableWindow(enables.itemList);
@@ -164,22 +164,22 @@ void CMailDlg::OnSelchangeObjective() {
 }
 
 void CMailDlg::OnSelchangeClient() {
-  m_nClient = m_listClient.GetCurSel();
+  m_nClient = KeptRow(m_listClient, m_nClient);
   ShowFormVerdict();
 }
 
 void CMailDlg::OnSelchangeTarget() {
-  m_nTarget = m_listTarget.GetCurSel();
+  m_nTarget = KeptRow(m_listTarget, m_nTarget);
   ShowFormVerdict();
 }
 
 void CMailDlg::OnSelchangeItem() {
-  m_nItem = m_listItem.GetCurSel();
+  m_nItem = KeptRow(m_listItem, m_nItem);
   ShowFormVerdict();
 }
 
 void CMailDlg::OnSelchangeRewardType() {
-  m_nRewardType = m_listRewardType.GetCurSel();
+  m_nRewardType = KeptRow(m_listRewardType, m_nRewardType);
   const RewardEnables enables = RewardRule(m_nRewardType);
   m_listRewardItem.EnableWindow(enables.rewardItemList);
   m_listRewardArea.EnableWindow(enables.rewardAreaList);
@@ -187,18 +187,27 @@ void CMailDlg::OnSelchangeRewardType() {
 }
 
 void CMailDlg::OnSelchangeRewardItem() {
-  m_nRewardItem = m_listRewardItem.GetCurSel();
+  m_nRewardItem = KeptRow(m_listRewardItem, m_nRewardItem);
   ShowFormVerdict();
 }
 
 void CMailDlg::OnSelchangeRewardArea() {
-  m_nRewardArea = m_listRewardArea.GetCurSel();
+  m_nRewardArea = KeptRow(m_listRewardArea, m_nRewardArea);
   ShowFormVerdict();
 }
 
 void CMailDlg::OnSelchangeDungeon() {
-  m_nDungeon = m_listDungeon.GetCurSel();
+  m_nDungeon = KeptRow(m_listDungeon, m_nDungeon);
   ShowFormVerdict();
+}
+
+int32_t CMailDlg::KeptRow(CComboBox& list, int32_t kept) {
+  const int row = list.GetCurSel();
+  if (row != CB_ERR) return row;
+  // No row: another program set the list to none. The form keeps its row and shows it again, so
+  // that the list always shows the row that creation packs.
+  list.SetCurSel(kept);
+  return kept;
 }
 
 // The numbers stay as they are until creation reads them; only the status line follows the typing.

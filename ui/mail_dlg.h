@@ -51,6 +51,8 @@ class CMailDlg : public CDialog, private quorvel::MailFormState {
   // The status line: the verdict on the mission the form shows, or on an analysed password.
   void ShowFormVerdict();
   void ShowAnalysedVerdict(const quorvel::MailFields& decoded, const quorvel::MailSymbols& symbols);
+  // The row a list reports as chosen, or kept when it reports none (CB_ERR).
+  static int32_t KeptRow(CComboBox& list, int32_t kept);
   // The number typed in an edit, read as the form reads its numbers.
   static int32_t ReadNumber(const CEdit& edit);
   // The text of a row of a live list, as the list shows it.

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Fuzzes the password decoder for a while and fails when a crash is found.
+# Fuzzes the password decoder and the form's road to a password for a while, and fails when a crash
+# is found.
 #
 #   tests/fuzz/smoke.sh BUILD_DIR [SECONDS] [JOBS]
 #
-# Configures BUILD_DIR (AddressSanitizer, UndefinedBehaviorSanitizer, the AFL++ target), builds the
-# fuzz target and its replay program, replays the committed corpus (every crash ever found is kept
-# there), then runs afl-fuzz from that corpus with the alphabet dictionary for SECONDS (default 30)
-# on JOBS parallel instances (default 1). Exits 1 on a crash, naming the input files that crashed; the
-# fuzzer's whole output stays in BUILD_DIR/fuzz-out. Needs Debian's afl++ (apt-get install afl++).
+# Configures BUILD_DIR (AddressSanitizer, UndefinedBehaviorSanitizer, the AFL++ targets), builds the
+# fuzz targets and their replay programs, replays the committed corpora (every crash ever found is
+# kept there), then runs afl-fuzz on both targets at once, each from its corpus (the decoder's with
+# the alphabet dictionary), for SECONDS (default 30) on JOBS parallel instances each (default 1).
+# Exits 1 on a crash, naming the input files that crashed; the fuzzers' whole output stays in
+# BUILD_DIR/fuzz-out/TARGET. Needs Debian's afl++ (apt-get install afl++).
 set -euo pipefail
 
 if [[ $# -lt 1 ]]; then
@@ -25,17 +27,22 @@ if ! command -v afl-fuzz > /dev/null; then
   exit 2
 fi
 
-echo "== configuring and building the fuzz target in $build"
+echo "== configuring and building the fuzz targets in $build"
 mkdir -p "$build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZE=ON \
   -DQUORVEL_BUILD_FUZZERS=ON -DQUORVEL_BUILD_TESTS=ON > "$build/fuzz-configure.log" 2>&1 ||
   { cat "$build/fuzz-configure.log"; exit 1; }
-cmake --build "$build" --target decode_mail_fuzz decode_mail_fuzz_replay -j "$(nproc)" > "$build/fuzz-build.log" 2>&1 ||
+# Each target: its name, its corpus and afl-fuzz's extra options.
+targets=(decode_mail_fuzz form_mail_fuzz)
+declare -A corpus=([decode_mail_fuzz]=corpus [form_mail_fuzz]=form_corpus)
+declare -A options=([decode_mail_fuzz]="-x $here/password.dict" [form_mail_fuzz]="")
+cmake --build "$build" --target "${targets[@]}" "${targets[@]/%/_replay}" -j "$(nproc)" > "$build/fuzz-build.log" 2>&1 ||
   { tail -50 "$build/fuzz-build.log"; exit 1; }
-target=$build/tests/fuzz/decode_mail_fuzz
 
-echo "== replaying the corpus"
-"$build/tests/fuzz/decode_mail_fuzz_replay" "$here/corpus"
+for target in "${targets[@]}"; do
+  echo "== replaying the corpus of $target"
+  "$build/tests/fuzz/${target}_replay" "$here/${corpus[$target]}"
+done
 
 # afl-fuzz needs the sanitizers to abort (a signal is what it counts as a crash) and not to
 # symbolise; the machine's core-dump handler and CPU governor are not ours to change.
@@ -44,47 +51,56 @@ export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:symbolize=0:print_stacktra
 export AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_AFFINITY=1
 export AFL_QUIET=1
 
-out=$build/fuzz-out
-rm -rf "$out"
-echo "== fuzzing for $seconds s on $jobs instance(s); logs in $out.N.log"
+out_root=$build/fuzz-out
+rm -rf "$out_root"
+mkdir -p "$out_root"
+echo "== fuzzing ${targets[*]} for $seconds s on $jobs instance(s) each; logs in $out_root/TARGET.N.log"
 pids=()
 # An interrupted run (Ctrl-C, a CI timeout) takes its fuzzers with it.
 stop_fuzzers() { ((${#pids[@]})) && kill "${pids[@]}" 2>/dev/null; wait 2>/dev/null; }
 trap stop_fuzzers EXIT
 trap 'exit 130' INT TERM
-for ((i = 0; i < jobs; i++)); do
-  if ((i == 0)); then role=(-M main); else role=(-S "secondary$i"); fi
-  afl-fuzz "${role[@]}" -i "$here/corpus" -o "$out" -x "$here/password.dict" -V "$seconds" -t 1000 -m none \
-    -- "$target" > "$out.$i.log" 2>&1 &
-  pids+=($!)
+for target in "${targets[@]}"; do
+  for ((i = 0; i < jobs; i++)); do
+    if ((i == 0)); then role=(-M main); else role=(-S "secondary$i"); fi
+    # shellcheck disable=SC2086  # the options are words
+    afl-fuzz "${role[@]}" -i "$here/${corpus[$target]}" -o "$out_root/$target" ${options[$target]} -V "$seconds" \
+      -t 1000 -m none -- "$build/tests/fuzz/$target" > "$out_root/$target.$i.log" 2>&1 &
+    pids+=($!)
+  done
 done
 status=0
 for pid in "${pids[@]}"; do wait "$pid" || status=$?; done
 pids=()
 if ((status != 0)); then
   echo "smoke.sh: afl-fuzz failed (exit $status):" >&2
-  tail -20 "$out.0.log" >&2
+  tail -20 "$out_root"/*.0.log >&2
   exit 1
 fi
 
 stat() { awk -F: -v key="$1" '$1 ~ "^"key" *$" {gsub(/ /, "", $2); print $2}' "$2"; }
-executions=0 crashes=0 hangs=0 edges=0
-for stats in "$out"/*/fuzzer_stats; do
-  executions=$((executions + $(stat execs_done "$stats")))
-  crashes=$((crashes + $(stat saved_crashes "$stats")))
-  hangs=$((hangs + $(stat saved_hangs "$stats")))
-  e=$(stat edges_found "$stats")
-  ((e > edges)) && edges=$e
+failed=0
+for target in "${targets[@]}"; do
+  out=$out_root/$target
+  executions=0 crashes=0 hangs=0 edges=0
+  for stats in "$out"/*/fuzzer_stats; do
+    executions=$((executions + $(stat execs_done "$stats")))
+    crashes=$((crashes + $(stat saved_crashes "$stats")))
+    hangs=$((hangs + $(stat saved_hangs "$stats")))
+    e=$(stat edges_found "$stats")
+    ((e > edges)) && edges=$e
+  done
+  echo "$target: executions: $executions  edges found: $edges  crashes: $crashes  hangs: $hangs"
+  if ((hangs > 0)); then
+    echo "smoke.sh: inputs of $target that ran past the time limit:" >&2
+    ls "$out"/*/hangs/id* >&2
+  fi
+  if ((crashes > 0)); then
+    echo "smoke.sh: crashing inputs of $target (replay one with $build/tests/fuzz/${target}_replay FILE," >&2
+    echo "then add it to tests/fuzz/${corpus[$target]} as a regression case):" >&2
+    ls "$out"/*/crashes/id* >&2
+    failed=1
+  fi
 done
-echo "executions: $executions  edges found: $edges  crashes: $crashes  hangs: $hangs"
-if ((hangs > 0)); then
-  echo "smoke.sh: inputs that ran past the time limit:" >&2
-  ls "$out"/*/hangs/id* >&2
-fi
-if ((crashes > 0)); then
-  echo "smoke.sh: crashing inputs (replay one with $build/tests/fuzz/decode_mail_fuzz_replay FILE," >&2
-  echo "then add it to tests/fuzz/corpus as a regression case):" >&2
-  ls "$out"/*/crashes/id* >&2
-  exit 1
-fi
+((failed == 0)) || exit 1
 echo "fuzz smoke: no crash"

@@ -189,6 +189,34 @@ TEST(MainDialog, CreateMailShowsThePasswordUnderTheApplicationsName) {
   }
 }
 
+// Another program can leave a list with no selection (CB_SETCURSEL -1 and then CBN_SELCHANGE, as
+// accessibility tools and test drivers do): the form keeps its last row and shows it again.
+TEST(MainDialog, AListLeftWithNoSelectionKeepsItsLastRow) {
+  ModalDriver driver;
+  BoxSeen created;
+  int rewardType = -2, rewardArea = -2, objective = -2, dungeon = -2;
+  bool areaEnabled = false;
+  RunMainDialog(driver, [&](HWND main) {
+    ChooseRow(main, IDC_REWARD_TYPE, 4);
+    ChooseRow(main, IDC_REWARD_AREA, 0);
+    for (int id : {IDC_REWARD_TYPE, IDC_REWARD_AREA, IDC_OBJECTIVE, IDC_DUNGEON}) ChooseRow(main, id, -1);
+    rewardType = CurSel(main, IDC_REWARD_TYPE);
+    rewardArea = CurSel(main, IDC_REWARD_AREA);
+    objective = CurSel(main, IDC_OBJECTIVE);
+    dungeon = CurSel(main, IDC_DUNGEON);
+    areaEnabled = Enabled(main, IDC_REWARD_AREA);
+    driver.Then(AnswerBox(&created, IDOK));
+    Notify(main, IDC_CREATE_MAIL, BN_CLICKED);
+  });
+  EXPECT_EQ(rewardType, 4);
+  EXPECT_EQ(rewardArea, 0);
+  EXPECT_EQ(objective, 0);
+  EXPECT_EQ(dungeon, 0);
+  EXPECT_TRUE(areaEnabled);
+  EXPECT_EQ(created.text, L"「０Ｆ０け　０！ち１Ａ００　＞０セ００");
+  EXPECT_EQ(driver.Unexpected(), 0);
+}
+
 TEST(MainDialog, AboutBoxOpensFromTheSystemMenuAndCloseEndsTheProgram) {
   ModalDriver driver;
   std::wstring aboutCaption;

@@ -77,6 +77,23 @@ TEST(MailFieldsFromForm, StartStateRecordAndCodeTables) {
   }
 }
 
+// The mapping does not trust its caller for the table index: a row outside a code table reads as
+// the table's first row, the form's start row, and never as memory beside the table.
+TEST(MailFieldsFromForm, RowsOutsideTheCodeTablesReadAsTheFirstRow) {
+  for (int32_t row : {-1, 5, 6, 1000, INT32_MIN, INT32_MAX}) {
+    MailFormState form;
+    form.m_nRewardType = row;
+    EXPECT_EQ(MailFieldsFromForm(form), MailFieldsFromForm(MailFormState{})) << "reward type " << row;
+  }
+  MailFormState firstArea;
+  firstArea.m_nRewardType = 4;
+  for (int32_t row : {-1, 4, INT32_MIN, INT32_MAX}) {
+    MailFormState form = firstArea;
+    form.m_nRewardArea = row;
+    EXPECT_EQ(MailFieldsFromForm(form).rewardArea, 10) << "reward area " << row;
+  }
+}
+
 TEST(FormRules, ObjectiveAndRewardRulesIncludingAnyOtherValue) {
   struct Row {
     int32_t row;

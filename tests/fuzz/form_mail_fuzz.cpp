@@ -1,0 +1,134 @@
+// Fuzz target: the road of a created password, from the form to the decoder. Any bytes become a
+// form state (hidden mode, eight list rows of any 16-bit value, in range or not, and three typed
+// numbers read as the form reads its edits); the state is mapped to a record, judged for the status
+// line, packed and rendered, and the password read back. Properties:
+// - rows of lists that the objective or reward type switched off do not change the record;
+// - the status line, of the form's mission and of the password read back, is at most two lines that
+//   fit the status control;
+// - the rendered password is 38 bytes and reads back as exactly the symbols it was made of; a record
+//   whose every field fits its bits and names an existing row reads back as itself.
+//
+// Input: byte 0 the hidden-mode flag (bit 0); then eight 16-bit little-endian rows (objective,
+// client, target, item, reward type, reward item, reward area, dungeon); then the floor, 文面 and
+// ID texts, separated by zero bytes. Missing bytes count as zero. Written against the libFuzzer
+// entry point, like the decoder's target.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "codec/decode_mail.h"
+#include "codec/mail_codec.h"
+#include "codec/mail_from_form.h"
+#include "form/form_rules.h"
+#include "validity/status_layout.h"
+#include "validity/verdict_line.h"
+
+namespace {
+
+using namespace quorvel;
+
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "property broken: %s\n", what);
+  std::abort();
+}
+
+class Input {
+ public:
+  Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+  uint8_t Byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
+  int32_t Row() {
+    const uint16_t low = Byte();
+    const uint16_t high = Byte();
+    return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
+  }
+  // The bytes up to the next zero byte, or to the end.
+  std::string_view Text() {
+    const size_t start = m_pos;
+    while (m_pos < m_size && m_data[m_pos] != 0) ++m_pos;
+    const std::string_view text(reinterpret_cast<const char*>(m_data) + start, m_pos - start);
+    if (m_pos < m_size) ++m_pos;
+    return text;
+  }
+
+ private:
+  const uint8_t* m_data;
+  size_t m_size;
+  size_t m_pos = 0;
+};
+
+void RequireStatusFits(const std::string& line) {
+  Require(!line.empty(), "an empty status line");
+  const size_t newline = line.find('\n');
+  Require(newline == std::string::npos || line.find('\n', newline + 1) == std::string::npos,
+          "a status line of more than two lines");
+  const std::string_view text(line);
+  Require(DisplayUnits(text.substr(0, newline)) <= kStatusLineUnits, "the status line's first line overflows");
+  if (newline != std::string::npos) {
+    Require(DisplayUnits(text.substr(newline + 1)) <= kStatusLineUnits, "the status line's second line overflows");
+  }
+}
+
+bool FitsItsBits(int32_t value, int width) { return value >= 0 && value < (int32_t{1} << width); }
+
+// Every field that creation writes (all but the special flag and the checksum).
+bool EveryFieldFitsItsBits(const MailFields& f) {
+  namespace w = field_width;
+  return FitsItsBits(f.objective, w::kObjective) && FitsItsBits(f.client, w::kClient) &&
+         FitsItsBits(f.target, w::kTarget) && FitsItsBits(f.item, w::kItem) &&
+         FitsItsBits(f.rewardCode, w::kRewardCode) && FitsItsBits(f.rewardItem, w::kRewardItem) &&
+         FitsItsBits(f.rewardArea, w::kRewardArea) && FitsItsBits(f.mailText, w::kMailText) &&
+         FitsItsBits(f.mailId, w::kMailId) && FitsItsBits(f.dungeon, w::kDungeon) && FitsItsBits(f.floor, w::kFloor);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  Input in(data, size);
+  MailFormState form;
+  form.m_bHiddenMode = in.Byte() & 1;
+  form.m_nObjective = in.Row();
+  form.m_nClient = in.Row();
+  form.m_nTarget = in.Row();
+  form.m_nItem = in.Row();
+  form.m_nRewardType = in.Row();
+  form.m_nRewardItem = in.Row();
+  form.m_nRewardArea = in.Row();
+  form.m_nDungeon = in.Row();
+  // Copies of exactly the texts' sizes, so that AddressSanitizer sees a read past one.
+  const std::string floor(in.Text()), mailText(in.Text()), mailId(in.Text());
+  form.m_nFloor = ReadTypedNumber(floor);
+  form.m_nMailText = form.m_bHiddenMode ? ReadTypedNumber(mailText) : 0;
+  form.m_nMailId = form.m_bHiddenMode ? ReadTypedNumber(mailId) : 0;
+
+  const MailFields record = MailFieldsFromForm(form);
+  MailFormState other = form;
+  const ObjectiveEnables objective = ObjectiveRule(form.m_nObjective);
+  const RewardEnables reward = RewardRule(form.m_nRewardType);
+  if (!objective.targetList) other.m_nTarget = ~form.m_nTarget;
+  if (!objective.itemList) other.m_nItem = ~form.m_nItem;
+  if (!reward.rewardItemList) other.m_nRewardItem = ~form.m_nRewardItem;
+  if (!reward.rewardAreaList) other.m_nRewardArea = ~form.m_nRewardArea;
+  Require(MailFieldsFromForm(other) == record, "a switched-off list's row reached the record");
+
+  RequireStatusFits(CreatedMissionLine(record));
+
+  const MailSymbols symbols = EncodeMail(record);
+  const std::string password = RenderPassword(symbols);
+  Require(password.size() == kPasswordBytes, "the password is not 19 double-byte characters");
+  const auto decoded = DecodeMail(password);
+  if (decoded) {
+    Require(decoded->symbols == symbols, "the password reads back as other symbols");
+    Require(decoded->echoLine == password, "the echo line of a created password differs from it");
+    RequireStatusFits(AnalysedMissionLine(decoded->fields, decoded->symbols));
+  }
+  if (EveryFieldFitsItsBits(record) && WithinCatalogRanges(record)) {
+    MailFields expected = record;
+    expected.checksum = MailChecksum(record);
+    Require(decoded && decoded->fields == expected, "a record that fits does not read back as itself");
+  }
+  return 0;
+}
