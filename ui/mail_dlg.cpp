@@ -12,6 +12,7 @@
 #include "ui/framework/app.h"
 #include "ui/framework/data_exchange.h"
 #include "ui/framework/paint_dc.h"
+#include "ui/one_command.h"
 #include "ui/resources/resource.h"
 
 using namespace quorvel;
@@ -130,6 +131,8 @@ BOOL CMailDlg::OnInitDialog() {
 
 void CMailDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/) {
   if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+    const COneCommand command(m_bCommandRunning);
+    if (!command.Entered()) return;
     CAboutDlg dlgAbout;
     dlgAbout.DoModal();
   } else {
@@ -240,6 +243,8 @@ MailFormState CMailDlg::StateAsTyped() const {
 }
 
 void CMailDlg::OnCreateMail() {
+  const COneCommand command(m_bCommandRunning);
+  if (!command.Entered()) return;
   const MailFormState typed = StateAsTyped();
   m_nMailId = typed.m_nMailId;
   m_nMailText = typed.m_nMailText;

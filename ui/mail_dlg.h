@@ -75,4 +75,6 @@ class CMailDlg : public CDialog, private quorvel::MailFormState {
   CComboBox m_listClient;
   CComboBox m_listObjective;
   HICON m_hIcon;
+  // A command (creation, analysis, the About box) is running: see one_command.h.
+  bool m_bCommandRunning = false;
 };

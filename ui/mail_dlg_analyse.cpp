@@ -7,6 +7,7 @@
 #include "hidden/unlock.h"
 #include "ui/clipboard.h"
 #include "ui/mail_dlg.h"
+#include "ui/one_command.h"
 #include "ui/password_dlg.h"
 
 using namespace quorvel;
@@ -22,6 +23,8 @@ constexpr const char* kCopyFailed = "コピーできませんでした。";
 bool CMailDlg::CopyTextToClipboard(const CString& text) { return quorvel::CopyTextToClipboard(m_hWnd, text.View()); }
 
 void CMailDlg::OnAnalyseMail() {
+  const COneCommand command(m_bCommandRunning);
+  if (!command.Entered()) return;
   CString password;
   bool changedOnTheWayIn = false;
   {

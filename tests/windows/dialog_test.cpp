@@ -217,6 +217,74 @@ TEST(MainDialog, AListLeftWithNoSelectionKeepsItsLastRow) {
   EXPECT_EQ(driver.Unexpected(), 0);
 }
 
+// Another program can post commands while a box of the last one is open (the main window is
+// disabled only for the user's own input): each is ignored until the running command ends.
+TEST(MainDialog, ACommandThatArrivesWhileOneRunsIsIgnored) {
+  const auto sendEveryCommand = [](HWND main) {
+    Notify(main, IDC_CREATE_MAIL, BN_CLICKED);
+    Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+    SendMessageW(main, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+  };
+  struct Case {
+    const char* name;
+    std::function<void(ModalDriver&, HWND, std::function<void(HWND)>)> run;
+  };
+  const Case cases[] = {
+      {"while the created password shows",
+       [](ModalDriver& driver, HWND main, std::function<void(HWND)> during) {
+         driver.Then([=](HWND box) {
+           during(main);
+           PostCommand(box, IDOK);
+         });
+         Notify(main, IDC_CREATE_MAIL, BN_CLICKED);
+       }},
+      {"while the password dialog is open",
+       [](ModalDriver& driver, HWND main, std::function<void(HWND)> during) {
+         driver.Then([=](HWND password) {
+           during(main);
+           PostCommand(password, IDCANCEL);
+         });
+         Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+       }},
+      {"while the report shows",
+       [](ModalDriver& driver, HWND main, std::function<void(HWND)> during) {
+         driver.Then(TypePassword(L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"));
+         driver.Then([=](HWND report) {
+           during(main);
+           PostCommand(report, IDNO);
+         });
+         Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+       }},
+      {"while the About box is open",
+       [](ModalDriver& driver, HWND main, std::function<void(HWND)> during) {
+         driver.Then([=](HWND about) {
+           during(main);
+           PostCommand(about, IDOK);
+         });
+         SendMessageW(main, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    ModalDriver driver;
+    std::wstring statusBefore, statusDuring;
+    RunMainDialog(driver, [&](HWND main) {
+      c.run(driver, main, [&](HWND m) {
+        statusBefore = Status(m);
+        sendEveryCommand(m);
+        statusDuring = Status(m);
+      });
+      // Once the command has ended, the next one runs.
+      BoxSeen created;
+      driver.Then(AnswerBox(&created, IDOK));
+      Notify(main, IDC_CREATE_MAIL, BN_CLICKED);
+      EXPECT_TRUE(created.shown) << c.name;
+    });
+    EXPECT_EQ(statusDuring, statusBefore) << c.name;
+    EXPECT_EQ(driver.Unexpected(), 0) << c.name << ": a command ran inside another";
+    EXPECT_EQ(driver.Pending(), 0u) << c.name;
+  }
+}
+
 TEST(MainDialog, AboutBoxOpensFromTheSystemMenuAndCloseEndsTheProgram) {
   ModalDriver driver;
   std::wstring aboutCaption;
