@@ -1,7 +1,7 @@
 // UTF-8 to and from code page 932 through the generated tables; see shift_jis.h.
 #include "text/shift_jis.h"
 
-#include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "text/shift_jis_tables.h"
@@ -13,15 +13,24 @@ namespace tables = shift_jis_tables;
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+// The code page 932 form of every BMP code point (kNone where there is none), spread out once from
+// the sorted table: a search per character would cost more than the rest of a conversion, and the
+// console program converts a million passwords in a run.
+struct FormsByCodePoint {
+  std::array<uint16_t, 0x10000> forms;
+  FormsByCodePoint() {
+    forms.fill(tables::kNone);
+    for (std::size_t i = 0; i < tables::kFromCodePointCount; ++i) {
+      forms[tables::kFromCodePoint[i].codePoint] = tables::kFromCodePoint[i].bytes;
+    }
+  }
+};
+
 // The code page 932 form of a code point beyond ASCII, or kNone.
 uint16_t FormOf(char32_t codePoint) {
   if (codePoint > 0xFFFF) return tables::kNone;
-  const tables::CodePointBytes* begin = tables::kFromCodePoint;
-  const tables::CodePointBytes* end = begin + tables::kFromCodePointCount;
-  const auto* found = std::lower_bound(begin, end, codePoint, [](const tables::CodePointBytes& entry, char32_t cp) {
-    return entry.codePoint < cp;
-  });
-  return found != end && found->codePoint == codePoint ? found->bytes : tables::kNone;
+  static const FormsByCodePoint table;
+  return table.forms[codePoint];
 }
 
 // One UTF-8 sequence at text[at]: its code point and length, or a length of the bad bytes to drop
@@ -65,26 +74,33 @@ Utf8Sequence ReadUtf8(std::string_view text, std::size_t at) {
   return {codePoint, length, true};
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+// Writes the UTF-8 of a BMP code point at out and returns the end.
+char* PutUtf8(char* out, char32_t cp) {
   if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
+    *out++ = static_cast<char>(cp);
   } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | cp >> 6));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    *out++ = static_cast<char>(0xC0 | cp >> 6);
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
   } else {
-    out.push_back(static_cast<char>(0xE0 | cp >> 12));
-    out.push_back(static_cast<char>(0x80 | (cp >> 6 & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    *out++ = static_cast<char>(0xE0 | cp >> 12);
+    *out++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+    *out++ = static_cast<char>(0x80 | (cp & 0x3F));
   }
+  return out;
 }
 
 bool IsTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 
 }  // namespace
 
+// Both directions write into a string sized for the longest result and cut it to length after:
+// a UTF-8 character never gives more Shift-JIS bytes than it has, and a Shift-JIS byte never more
+// than three bytes of UTF-8. Growing the string a byte at a time cost most of a conversion.
+
 ShiftJisConversion ShiftJisFromUtf8(std::string_view utf8) {
   ShiftJisConversion result;
-  result.text.reserve(utf8.size());
+  result.text.resize(utf8.size());
+  char* out = result.text.data();
   for (std::size_t at = 0; at < utf8.size();) {
     const Utf8Sequence s = ReadUtf8(utf8, at);
     at += s.length;
@@ -93,25 +109,26 @@ ShiftJisConversion ShiftJisFromUtf8(std::string_view utf8) {
       continue;
     }
     if (s.codePoint < 0x80) {
-      result.text.push_back(static_cast<char>(s.codePoint));
+      *out++ = static_cast<char>(s.codePoint);
       continue;
     }
     const uint16_t form = FormOf(s.codePoint);
     if (form == tables::kNone) {
       result.lostCharacters = true;
     } else if (form > 0xFF) {
-      result.text.push_back(static_cast<char>(form >> 8));
-      result.text.push_back(static_cast<char>(form & 0xFF));
+      *out++ = static_cast<char>(form >> 8);
+      *out++ = static_cast<char>(form & 0xFF);
     } else {
-      result.text.push_back(static_cast<char>(form));
+      *out++ = static_cast<char>(form);
     }
   }
+  result.text.resize(static_cast<std::size_t>(out - result.text.data()));
   return result;
 }
 
 std::string Utf8FromShiftJis(std::string_view shiftJis) {
-  std::string out;
-  out.reserve(shiftJis.size() * 3 / 2);
+  std::string text(shiftJis.size() * 3, '\0');
+  char* out = text.data();
   for (std::size_t at = 0; at < shiftJis.size();) {
     const auto b = static_cast<unsigned char>(shiftJis[at++]);
     char32_t cp = tables::kSingleByte[b];
@@ -123,9 +140,10 @@ std::string Utf8FromShiftJis(std::string_view shiftJis) {
         cp = tables::kNone;
       }
     }
-    AppendUtf8(out, cp == tables::kNone ? kReplacement : cp);
+    out = PutUtf8(out, cp == tables::kNone ? kReplacement : cp);
   }
-  return out;
+  text.resize(static_cast<std::size_t>(out - text.data()));
+  return text;
 }
 
 }  // namespace quorvel
