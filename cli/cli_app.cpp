@@ -68,7 +68,7 @@ FormOptionSet AddFormOptions(CLI::App& command) {
   add("--client", &FormArguments::client, ListHelp("client", SpeciesCatalog, kSpeciesRows, 25, start.m_nClient, nullptr));
   add("--target", &FormArguments::target,
       ListHelp("rescue target", SpeciesCatalog, kSpeciesRows, 6, start.m_nTarget,
-               "used only where the objective names one"));
+               "used where the objective names one"));
   add("--item", &FormArguments::item,
       ListHelp("item to find or deliver", ItemCatalog, kItemRows, 55, start.m_nItem,
                "used where the objective names one"));
@@ -145,21 +145,30 @@ class CRun {
     if (!m_settings.passwords.empty()) {
       for (std::size_t i = 0; i < m_settings.passwords.size(); ++i) {
         const std::string& text = m_settings.passwords[i];
-        const std::string where = "argument " + std::to_string(i + 1) + " (\"" + Printable(text) + "\")";
-        worst = Worse(worst, OnePassword(writer, {0, text}, m_argumentEncoding, where));
+        worst = Worse(worst, OnePassword(writer, {0, text}, m_argumentEncoding, i + 1));
       }
       return worst;
     }
     CLineReader reader(stdin);
     std::string_view line;
     for (std::size_t number = 1; reader.Next(line); ++number) {
-      worst = Worse(worst, OnePassword(writer, {number, line}, m_encoding, {}));
+      worst = Worse(worst, OnePassword(writer, {number, line}, m_encoding, 0));
     }
     return worst;
   }
 
-  void Error(const std::string& message) {
-    m_err.Write(std::string(kProgram) + ": " + message + "\n");
+  void Error(std::string_view message) { Error({}, message); }
+
+  // "quorvel-cli: WHERE: MESSAGE", written piece by piece: a bulk run may have many bad lines.
+  void Error(std::string_view where, std::string_view message) {
+    m_err.Write(kProgram);
+    m_err.Write(": ");
+    if (!where.empty()) {
+      m_err.Write(where);
+      m_err.Write(": ");
+    }
+    m_err.Write(message);
+    m_err.Write("\n");
     m_err.RecordDone();
   }
   COutputStream& Out() { return m_out; }
@@ -171,20 +180,26 @@ class CRun {
     return m_argumentEncoding == TextEncoding::Utf8 ? text : Utf8FromCore(text);
   }
 
-  ExitStatus OnePassword(CRecordWriter& writer, RecordOrigin origin, TextEncoding encoding, std::string where) {
-    if (where.empty()) where = "line " + std::to_string(origin.line);
+  // Where a bad password came from: its line, or its place among the arguments, quoted.
+  std::string Where(const RecordOrigin& origin, std::size_t argument) const {
+    if (argument == 0) return "line " + std::to_string(origin.line);
+    return "argument " + std::to_string(argument) + " (\"" + Printable(std::string(origin.input)) + "\")";
+  }
+
+  // argument: the password's place among the arguments (from 1), or 0 for a line of input.
+  ExitStatus OnePassword(CRecordWriter& writer, RecordOrigin origin, TextEncoding encoding, std::size_t argument) {
     const CoreText text = CoreTextFromConsole(origin.input, encoding);
     if (text.invalid) {
       origin.inputIsText = false;
       const std::string reason = encoding == TextEncoding::Utf8 ? "not valid UTF-8" : "not valid Shift-JIS";
-      Error(where + ": " + reason);
+      Error(Where(origin, argument), reason);
       writer.Failure(origin, ExitStatus::InvalidPassword, reason);
       return ExitStatus::InvalidPassword;
     }
     const std::optional<DecodedMail> decoded = DecodeMail(text.shiftJis);
     if (!decoded) {
       const std::string reason = "not a valid password: " + WhyNotAPassword(text.shiftJis);
-      Error(where + ": " + reason);
+      Error(Where(origin, argument), reason);
       writer.Failure(origin, ExitStatus::InvalidPassword, reason);
       return ExitStatus::InvalidPassword;
     }
