@@ -1,0 +1,34 @@
+// Browser tests of quorvel.html in Debian's chromium (no browser download). The page, the native
+// program that gives the expected results, the browser and the results folder can each be named by an
+// environment variable; tools/test.sh names them for its build folders.
+const path = require("node:path");
+const { execFileSync } = require("node:child_process");
+const { defineConfig } = require("@playwright/test");
+
+const root = path.resolve(__dirname, "..");
+
+function onPath(name) {
+  try {
+    return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim() || undefined;
+  } catch {
+    return undefined;
+  }
+}
+
+process.env.QUORVEL_WEB_PAGE ||= path.join(root, "build/web/page/quorvel.html");
+process.env.QUORVEL_WEB_EXPECTATIONS ||= path.join(root, "build/native/tests/web/web_expectations");
+process.env.QUORVEL_WEB_ARTIFACTS ||= path.join(root, "build/artifacts");
+const chromium = process.env.QUORVEL_CHROMIUM || onPath("chromium") || onPath("chromium-browser");
+
+module.exports = defineConfig({
+  testDir: "tests",
+  outputDir: process.env.QUORVEL_WEB_RESULTS || path.join(root, "build/web-test-results"),
+  reporter: [["list"]],
+  fullyParallel: true,
+  workers: 4,
+  use: {
+    browserName: "chromium",
+    headless: true,
+    launchOptions: { executablePath: chromium },
+  },
+});

@@ -1,0 +1,81 @@
+// The page as a whole: one small file that asks for nothing, fits a phone and a desktop, and has no
+// accessibility violation in any of its states.
+const fs = require("node:fs");
+const http = require("node:http");
+const { test, expect } = require("@playwright/test");
+const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+const S = require("./support");
+
+test("the page is one file of at most 300 KB", () => {
+  expect(fs.statSync(S.pagePath).size).toBeLessThanOrEqual(300 * 1000);
+});
+
+// Every state worth a look: the start, a created password, a report, an error, hidden mode.
+async function visitEveryState(page, each) {
+  await each("start");
+  await page.click("#create");
+  await each("created");
+  await page.fill("#analyse-input", "00F0け 0#X1T00 >0100");
+  await page.click("#analyse");
+  await each("report");
+  await page.fill("#analyse-input", "00F0");
+  await page.click("#analyse");
+  await each("error");
+  await page.fill("#analyse-input", S.unlockPhrase);
+  await page.click("#analyse");
+  await page.selectOption("#objective", { index: 3 });
+  await page.selectOption("#reward-type", { index: 4 });
+  await each("hidden-mode");
+}
+
+// Only the page itself is loaded: from file://, and from a static host, where a browser would
+// otherwise also ask for an icon.
+test("no request leaves the page, from file:// or from a web server", async ({ page }) => {
+  const requests = [];
+  page.on("request", (request) => requests.push(request.url()));
+  await S.openPage(page);
+  await visitEveryState(page, async () => {});
+  expect(requests).toEqual([S.pageUrl]);
+
+  const server = http.createServer((request, response) => {
+    response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
+    response.end(fs.readFileSync(S.pagePath));
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  try {
+    const served = `http://127.0.0.1:${server.address().port}/quorvel.html`;
+    const seen = [];
+    page.removeAllListeners("request");
+    page.on("request", (request) => seen.push(request.url()));
+    await page.goto(served);
+    await expect(page.locator("html")).toHaveAttribute("data-ready", "true");
+    await visitEveryState(page, async () => {});
+    expect(seen).toEqual([served]);
+  } finally {
+    server.close();
+  }
+});
+
+test("axe-core finds no violation in any state", async ({ page }) => {
+  await S.openPage(page);
+  await page.evaluate(axeSource);
+  await visitEveryState(page, async (state) => {
+    const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+    const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+    expect.soft(violations, state).toEqual([]);
+  });
+});
+
+for (const width of [360, 1280]) {
+  test(`at ${width} px nothing scrolls sideways, and the screenshots are saved`, async ({ page }) => {
+    await page.setViewportSize({ width, height: width === 360 ? 780 : 900 });
+    await S.openPage(page);
+    await visitEveryState(page, async (state) => {
+      const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
+      expect.soft(scrollWidth, state).toBeLessThanOrEqual(width);
+      if (state === "start" || state === "report" || state === "hidden-mode") {
+        await page.screenshot({ path: S.screenshotPath(`web-${width}px-${state}`), fullPage: true });
+      }
+    });
+  });
+}
