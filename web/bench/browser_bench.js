@@ -1,0 +1,82 @@
+// The page in Chromium: the core's answer to one keystroke in the password box, and the time from
+// navigation to ready beside an empty page loaded the same way. Prints one JSON object.
+//
+//   node web/bench/browser_bench.js PAGE [CHROMIUM]
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const { pathToFileURL } = require("node:url");
+const { chromium } = require("@playwright/test");
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// In the page: its own instance of the core through the page's loader, the start form's password
+// typed one character at a time, each prefix analysed as the page does on every keystroke. Median
+// over batches, in µs.
+async function keystroke(page) {
+  return page.evaluate(async () => {
+    const core = await loadQuorvelCore();
+    const lists = core.formLists();
+    const form = { ...core.startForm(), ...Object.fromEntries(Object.entries(lists).map(([f, l]) => [f, l.start])) };
+    const characters = [...core.createdPassword(form)];
+    const keystrokes = characters.map((_, i) => characters.slice(0, i + 1).join(""));
+    const round = () => { for (const typed of keystrokes) core.analyseMail(form, typed, false); };
+    for (let i = 0; i < 2000; ++i) round();  // until the engine has optimised the hot functions
+    const batches = [];
+    for (let b = 0; b < 25; ++b) {
+      const begin = performance.now();
+      for (let i = 0; i < 100; ++i) round();
+      batches.push(((performance.now() - begin) * 1000) / (100 * keystrokes.length));
+    }
+    batches.sort((a, b) => a - b);
+    return { microseconds: batches[Math.floor(batches.length / 2)], keystrokes: keystrokes.length };
+  });
+}
+
+// Milliseconds from the start of navigation until the page's performance mark "ready", as the page
+// itself clocks it; a new page for every load.
+async function loadToReady(browser, url, loads) {
+  const times = [];
+  for (let i = 0; i < loads; ++i) {
+    const page = await browser.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => performance.getEntriesByName("ready").length > 0);
+    times.push(await page.evaluate(() => performance.getEntriesByName("ready")[0].startTime));
+    await page.close();
+  }
+  return median(times);
+}
+
+async function main() {
+  const [pagePath, executablePath = "chromium"] = process.argv.slice(2);
+  const empty = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "quorvel-bench-")), "empty.html");
+  fs.writeFileSync(empty, '<!doctype html><html lang="ja"><meta charset="utf-8"><title>empty</title>' +
+                          '<script>performance.mark("ready");</script></html>\n');
+  const browser = await chromium.launch({ executablePath, headless: true });
+  try {
+    const page = await browser.newPage();
+    await page.goto(pathToFileURL(pagePath).href);
+    const typed = await keystroke(page);
+    await page.close();
+    const loads = 25;
+    const pageMs = await loadToReady(browser, pathToFileURL(pagePath).href, loads);
+    const emptyMs = await loadToReady(browser, pathToFileURL(empty).href, loads);
+    console.log(JSON.stringify({
+      pageBytes: fs.statSync(pagePath).size,
+      keystrokeMicroseconds: typed.microseconds,
+      keystrokes: typed.keystrokes,
+      loadToReadyMs: pageMs,
+      emptyPageMs: emptyMs,
+      loads,
+      browser: browser.version(),
+    }));
+  } finally {
+    await browser.close();
+    fs.rmSync(path.dirname(empty), { recursive: true, force: true });
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
