@@ -20,6 +20,9 @@ packages=(
   afl++                                           # fuzzing
   valgrind                                        # the leak soak
   cmark unzip                                     # the guide as a page in the release archive; the archive's check
+  emscripten node-acorn                           # the web page: the core in WebAssembly; acorn for its optimiser
+  nodejs chromium                                 # the browser tests (Playwright from npm drives Debian's chromium)
+  python3                                         # tools/web.sh serves the page with its http.server
 )
 
 missing=()
@@ -28,6 +31,9 @@ for package in "${packages[@]}"; do
     missing+=("$package")
   fi
 done
+
+# Debian's nodejs leaves npm to a package of its own; other builds of node bring it along.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 
 is_root() { [[ $(id -u) == 0 ]]; }
 
