@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++                                  # the native build
-  python3                                         # the build's converter of texts to code page 932
+  python3                                         # the build's converter of texts to code page 932; tools/web.sh's server
   libgtest-dev googletest                         # GoogleTest, native and (from its sources) cross-built
   libbenchmark-dev libssl-dev                     # benchmarks, with OpenSSL as the SHA-256 yardstick
   libcli11-dev nlohmann-json3-dev                 # quorvel-cli: its argument parser and its JSON
@@ -22,7 +22,6 @@ packages=(
   cmark unzip                                     # the guide as a page in the release archive; the archive's check
   emscripten node-acorn                           # the web page: the core in WebAssembly; acorn for its optimiser
   nodejs chromium                                 # the browser tests (Playwright from npm drives Debian's chromium)
-  python3                                         # tools/web.sh serves the page with its http.server
 )
 
 missing=()

@@ -27,10 +27,6 @@ WebList ListOf(const char* const (&rows)[kRows], int32_t start) {
   return list;
 }
 
-// A row that the list has, whatever a script hands over: the tables behind the lists are read by
-// index, and a row outside them must not read past their ends.
-int32_t RowOf(int32_t row, int32_t rows) { return std::clamp(row, 0, rows - 1); }
-
 // A typed number as creation reads it. Only the ASCII text before the first other character can
 // change it: the reading stops at any byte that is not white space, a sign or a digit, and every
 // character beyond ASCII is such a byte in Shift-JIS (or the "?" that the window puts for one that
@@ -47,14 +43,14 @@ int32_t ReadTypedUtf8Number(std::string_view typed) {
 MailFormState StateOf(const WebForm& form) {
   MailFormState state;
   state.m_bHiddenMode = form.hiddenMode ? 1 : 0;
-  state.m_nObjective = RowOf(form.objective, kObjectiveRows);
-  state.m_nClient = RowOf(form.client, kSpeciesRows);
-  state.m_nTarget = RowOf(form.target, kSpeciesRows);
-  state.m_nItem = RowOf(form.item, kItemRows);
-  state.m_nRewardType = RowOf(form.rewardType, kRewardTypeRows);
-  state.m_nRewardItem = RowOf(form.rewardItem, kItemRows);
-  state.m_nRewardArea = RowOf(form.rewardArea, kRewardAreaRows);
-  state.m_nDungeon = RowOf(form.dungeon, kDungeonRows);
+  state.m_nObjective = form.objective;
+  state.m_nClient = form.client;
+  state.m_nTarget = form.target;
+  state.m_nItem = form.item;
+  state.m_nRewardType = form.rewardType;
+  state.m_nRewardItem = form.rewardItem;
+  state.m_nRewardArea = form.rewardArea;
+  state.m_nDungeon = form.dungeon;
   if (form.hiddenMode) {
     state.m_nMailId = ReadTypedUtf8Number(form.mailId);
     state.m_nMailText = ReadTypedUtf8Number(form.mailText);

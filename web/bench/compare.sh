@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The web page's figures, measured here and now (a benchmark: it reports and gates nothing):
+# - the size of quorvel.html;
+# - one keystroke in the password box (the core's reading of the text so far, with the report and the
+#   verdict once it is a password), in Chromium through the page's loader, as a ratio to the same
+#   call natively (tests/bench/web_keystroke_bench.cpp, Google Benchmark, Release build);
+# - load to ready (the page's performance mark "ready") as a ratio to an empty page loaded the same way.
+# Browser and native runs take turns, ROUNDS times, and the medians are compared, so that the load of
+# a shared machine falls on both alike.
+#
+#   bash web/bench/compare.sh [ROUNDS]     (default 5)
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+cd "$root"
+rounds=${1:-5}
+build_root=${QUORVEL_BUILD_ROOT:-build}
+jobs=$(nproc 2>/dev/null || echo 4)
+
+cmake --preset web -B "$build_root/web" >/dev/null && cmake --build "$build_root/web" -j "$jobs" >/dev/null
+cmake --preset bench -B "$build_root/bench" >/dev/null &&
+  cmake --build "$build_root/bench" -j "$jobs" --target web_keystroke_bench >/dev/null
+[[ -d web/node_modules ]] || (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null)
+
+page=$build_root/web/page/quorvel.html
+chromium=${QUORVEL_CHROMIUM:-$(command -v chromium || command -v chromium-browser)}
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+for ((round = 1; round <= rounds; ++round)); do
+  "$build_root/bench/tests/bench/web_keystroke_bench" --benchmark_format=json --benchmark_min_time=0.5 |
+    node -e 'const r = JSON.parse(require("fs").readFileSync(0, "utf8")).benchmarks[0];
+             console.log(JSON.stringify({ nativeKeystrokeMicroseconds: r.real_time / 1000 / r.keystrokes }));' >>"$results"
+  NODE_PATH=web/node_modules node web/bench/browser_bench.js "$page" "$chromium" >>"$results"
+  echo "round $round of $rounds done" >&2
+done
+
+node - "$results" <<'JS'
+const lines = require("fs").readFileSync(process.argv[2], "utf8").trim().split("\n").map(JSON.parse);
+const median = (key) => {
+  const values = lines.filter((l) => key in l).map((l) => l[key]).sort((a, b) => a - b);
+  return values[Math.floor(values.length / 2)];
+};
+const browser = lines.find((l) => "browser" in l);
+const web = median("keystrokeMicroseconds"), native = median("nativeKeystrokeMicroseconds");
+const page = median("loadToReadyMs"), empty = median("emptyPageMs");
+console.log(`quorvel.html: ${browser.pageBytes} bytes (${(browser.pageBytes / 1000).toFixed(1)} KB; goal at most 300 KB)`);
+console.log(`a keystroke in the password box (${browser.keystrokes} keystrokes typing a password, mean of each):`);
+console.log(`  Chromium ${browser.browser}: ${web.toFixed(2)} µs, native: ${native.toFixed(2)} µs, ratio ${(web / native).toFixed(2)} (goal at most 3)`);
+console.log(`load to ready (median of ${browser.loads} loads from file://):`);
+console.log(`  quorvel.html ${page.toFixed(1)} ms, an empty page ${empty.toFixed(1)} ms, ratio ${(page / empty).toFixed(2)}`);
+console.log(`(medians over ${lines.length / 2} rounds of each)`);
+JS
