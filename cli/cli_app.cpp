@@ -133,14 +133,14 @@ class CRun {
       return ExitStatus::Usage;
     }
     for (const std::string& note : form.notes) Error(note);
-    CRecordWriter writer(m_out, command, m_settings.json, m_encoding);
+    CRecordWriter writer(m_out, command, m_settings.json);
     const MissionRecord record = RecordOfForm(form.state);
     writer.Mission({}, record);
     return record.status;
   }
 
   ExitStatus Passwords(Command command) {
-    CRecordWriter writer(m_out, command, m_settings.json, m_encoding);
+    CRecordWriter writer(m_out, command, m_settings.json);
     ExitStatus worst = ExitStatus::Accepted;
     if (!m_settings.passwords.empty()) {
       for (std::size_t i = 0; i < m_settings.passwords.size(); ++i) {
@@ -150,9 +150,10 @@ class CRun {
       return worst;
     }
     CLineReader reader(stdin);
+    const TextEncoding encoding = reader.TypedIntoConsoleWindow() ? TextEncoding::Utf8 : m_encoding;
     std::string_view line;
     for (std::size_t number = 1; reader.Next(line); ++number) {
-      worst = Worse(worst, OnePassword(writer, {number, line}, m_encoding, 0));
+      worst = Worse(worst, OnePassword(writer, {number, line}, encoding, 0));
     }
     return worst;
   }
@@ -188,6 +189,7 @@ class CRun {
 
   // argument: the password's place among the arguments (from 1), or 0 for a line of input.
   ExitStatus OnePassword(CRecordWriter& writer, RecordOrigin origin, TextEncoding encoding, std::size_t argument) {
+    origin.inputEncoding = encoding;
     const CoreText text = CoreTextFromConsole(origin.input, encoding);
     if (text.invalid) {
       origin.inputIsText = false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace quorvel {
@@ -16,6 +17,11 @@ bool IsInteractive(std::FILE* stream);
 
 // True when the stream is a Windows console window (never on other systems).
 bool IsConsoleWindow(std::FILE* stream);
+
+// What a person typed into a console window, as UTF-8 (the console gives UTF-16, whatever its code
+// page): appended to text, up to a line at a time. False at the end of input (Ctrl+Z). Only for a
+// stream that IsConsoleWindow.
+bool ReadFromConsoleWindow(std::FILE* stream, std::string& text);
 
 // Writes UTF-8 text to a console window as UTF-16. Only for a stream that IsConsoleWindow.
 void WriteToConsoleWindow(std::FILE* stream, std::string_view utf8);

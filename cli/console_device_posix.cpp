@@ -11,6 +11,8 @@ bool IsInteractive(std::FILE* stream) { return isatty(fileno(stream)) != 0; }
 
 bool IsConsoleWindow(std::FILE*) { return false; }
 
+bool ReadFromConsoleWindow(std::FILE*, std::string&) { return false; }
+
 void WriteToConsoleWindow(std::FILE*, std::string_view) {}
 
 }  // namespace quorvel

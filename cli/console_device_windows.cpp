@@ -30,6 +30,18 @@ bool IsConsoleWindow(std::FILE* stream) {
   return GetConsoleMode(HandleOf(stream), &mode) != 0;
 }
 
+bool ReadFromConsoleWindow(std::FILE* stream, std::string& text) {
+  wchar_t typed[4096];
+  DWORD count = 0;
+  if (!ReadConsoleW(HandleOf(stream), typed, 4096, &count, nullptr) || count == 0) return false;
+  if (typed[0] == L'\x1A') return false;  // Ctrl+Z at the start of a line ends the input
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, typed, static_cast<int>(count), nullptr, 0, nullptr, nullptr);
+  const std::size_t kept = text.size();
+  text.resize(kept + static_cast<std::size_t>(bytes));
+  WideCharToMultiByte(CP_UTF8, 0, typed, static_cast<int>(count), text.data() + kept, bytes, nullptr, nullptr);
+  return true;
+}
+
 void WriteToConsoleWindow(std::FILE* stream, std::string_view utf8) {
   if (utf8.empty()) return;
   const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);

@@ -2,12 +2,14 @@
 
 #include <cstring>
 
+#include "cli/console_device.h"
+
 namespace quorvel {
 namespace {
 constexpr std::size_t kBlock = 1 << 20;
 }  // namespace
 
-CLineReader::CLineReader(std::FILE* stream) : m_pStream(stream) {}
+CLineReader::CLineReader(std::FILE* stream) : m_pStream(stream), m_bConsoleWindow(IsConsoleWindow(stream)) {}
 
 bool CLineReader::Fill() {
   if (m_bEnd) return false;
@@ -15,6 +17,11 @@ bool CLineReader::Fill() {
   m_strBlock.erase(0, m_nStart);
   m_nStart = 0;
   const std::size_t kept = m_strBlock.size();
+  if (m_bConsoleWindow) {
+    if (ReadFromConsoleWindow(m_pStream, m_strBlock)) return true;
+    m_bEnd = true;
+    return false;
+  }
   m_strBlock.resize(kept + kBlock);
   const std::size_t got = std::fread(m_strBlock.data() + kept, 1, kBlock, m_pStream);
   m_strBlock.resize(kept + got);

@@ -12,8 +12,8 @@ const std::string kInvalidPasswordText = Utf8(u8"無効なパスワード。\n�
 
 }  // namespace
 
-CRecordWriter::CRecordWriter(COutputStream& out, Command command, bool json, TextEncoding encoding)
-    : m_out(out), m_command(command), m_bJson(json), m_encoding(encoding) {}
+CRecordWriter::CRecordWriter(COutputStream& out, Command command, bool json)
+    : m_out(out), m_command(command), m_bJson(json) {}
 
 void CRecordWriter::BeginTextRecord() {
   // Records of several lines stand apart by an empty line.
@@ -23,13 +23,13 @@ void CRecordWriter::BeginTextRecord() {
 
 namespace {
 
-JsonOrigin JsonOriginOf(const RecordOrigin& origin, TextEncoding encoding, std::string& converted) {
+JsonOrigin JsonOriginOf(const RecordOrigin& origin, std::string& converted) {
   JsonOrigin json;
   json.line = origin.line;
   json.hasInput = origin.line != 0 || !origin.input.empty();
   json.inputUtf8 = origin.input;
   json.inputIsValidUtf8 = origin.inputIsText;
-  if (json.hasInput && encoding == TextEncoding::Cp932) {
+  if (json.hasInput && origin.inputEncoding == TextEncoding::Cp932) {
     converted = Utf8FromCore(origin.input);
     json.inputUtf8 = converted;
     json.inputIsValidUtf8 = true;
@@ -42,7 +42,7 @@ JsonOrigin JsonOriginOf(const RecordOrigin& origin, TextEncoding encoding, std::
 void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& record) {
   if (m_bJson) {
     std::string converted;
-    AppendJsonMission(m_out.Buffer(), JsonOriginOf(origin, m_encoding, converted), record, m_command != Command::Judge);
+    AppendJsonMission(m_out.Buffer(), JsonOriginOf(origin, converted), record, m_command != Command::Judge);
     m_out.Written();
     m_out.RecordDone();
     return;
@@ -70,7 +70,7 @@ void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& rec
 void CRecordWriter::Failure(const RecordOrigin& origin, ExitStatus status, std::string_view reason) {
   if (m_bJson) {
     std::string converted;
-    AppendJsonFailure(m_out.Buffer(), JsonOriginOf(origin, m_encoding, converted), static_cast<int>(status), reason);
+    AppendJsonFailure(m_out.Buffer(), JsonOriginOf(origin, converted), static_cast<int>(status), reason);
     m_out.Written();
     m_out.RecordDone();
     return;

@@ -16,12 +16,13 @@ enum class Command { Create, Read, Judge };
 struct RecordOrigin {
   std::size_t line = 0;
   std::string_view input;  // the text as given, in the console's encoding; empty for a form
-  bool inputIsText = true;  // false: not valid text in the console's encoding
+  bool inputIsText = true;  // false: not valid text in its encoding
+  TextEncoding inputEncoding = TextEncoding::Utf8;
 };
 
 class CRecordWriter {
  public:
-  CRecordWriter(COutputStream& out, Command command, bool json, TextEncoding encoding);
+  CRecordWriter(COutputStream& out, Command command, bool json);
 
   // create: the password; read: the report and the verdict; judge: the verdict.
   void Mission(const RecordOrigin& origin, const MissionRecord& record);
@@ -35,7 +36,6 @@ class CRecordWriter {
   COutputStream& m_out;
   Command m_command;
   bool m_bJson;
-  TextEncoding m_encoding;
   bool m_bFirst = true;
 };
 
