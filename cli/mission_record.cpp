@@ -20,7 +20,6 @@ ExitStatus StatusOf(const MissionVerdict& verdict) {
 MissionRecord RecordOfPassword(const DecodedMail& decoded) {
   MissionRecord record;
   record.password = decoded.echoLine;
-  record.echoLine = decoded.echoLine;
   record.fields = decoded.fields;
   record.verdict = JudgeMission(decoded.fields, &decoded.symbols);
   record.verdictLine = AnalysedMissionLine(decoded.fields, decoded.symbols);
@@ -33,7 +32,6 @@ MissionRecord RecordOfForm(const MailFormState& form) {
   const MailSymbols symbols = EncodeMail(formRecord);
   MissionRecord record;
   record.password = RenderPassword(symbols);
-  record.echoLine = record.password;
   record.fields = UnpackMail(symbols);
   record.verdict = JudgeCreatedMission(formRecord);
   record.verdictLine = CreatedMissionLine(formRecord);

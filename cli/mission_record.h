@@ -8,14 +8,14 @@
 #include "cli/exit_status.h"
 #include "codec/decode_mail.h"
 #include "codec/mail_from_form.h"
+#include "codec/password_text.h"
 #include "validity/mission_verdict.h"
 
 namespace quorvel {
 
 struct MissionRecord {
   ExitStatus status = ExitStatus::Accepted;
-  std::string password;     // Shift-JIS, 19 characters
-  std::string echoLine;     // Shift-JIS: the report's first line (the password as read)
+  PasswordText password;    // Shift-JIS, 19 characters: the report's first line too
   MailFields fields;        // as the password carries them, stored checksum included
   MissionVerdict verdict;
   std::string verdictLine;  // Shift-JIS: the window's status text, byte for byte

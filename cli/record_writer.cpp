@@ -54,7 +54,7 @@ void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& rec
       break;
     case Command::Read:
       BeginTextRecord();
-      m_out.Write(Utf8FromCore(FormatMailReport(record.fields, record.echoLine, CatalogRowTexts(record.fields))));
+      m_out.Write(Utf8FromCore(FormatMailReport(record.fields, record.password, CatalogRowTexts(record.fields))));
       m_out.Write(Utf8FromCore(record.verdictLine));
       m_out.Write("\n");
       break;

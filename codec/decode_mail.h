@@ -10,12 +10,13 @@
 #include <string_view>
 
 #include "codec/mail_fields.h"
+#include "codec/password_text.h"
 
 namespace quorvel {
 
 struct DecodedMail {
   MailFields fields;     // every field non-negative and within its width
-  std::string echoLine;  // the accepted characters, normalised, with a full-width space after the 5th and 12th
+  PasswordText echoLine;  // the accepted characters, normalised, with a full-width space after the 5th and 12th
   MailSymbols symbols;   // the 17 symbols read, for checks that look past the fields (the mail type)
 };
 

@@ -64,11 +64,10 @@ MailSymbols EncodeMail(const MailFields& f) {
   };
 }
 
-std::string RenderPassword(const MailSymbols& symbols) {
-  // Laid out in a fixed buffer first, so that the text costs one allocation and no per-byte checks.
+PasswordText RenderPassword(const MailSymbols& symbols) {
   static_assert(sizeof(AlphabetChar) == 2);
-  char text[kPasswordBytes];
-  char* out = text;
+  PasswordText text;
+  char* out = text.bytes.data();
   auto put = [&out](int index) {
     std::memcpy(out, &PasswordAlphabet[index], 2);
     out += 2;
@@ -77,7 +76,7 @@ std::string RenderPassword(const MailSymbols& symbols) {
     if (i == 5 || i == 12) put(kSeparatorIndex);
     put(symbols[i]);
   }
-  return std::string(text, kPasswordBytes);
+  return text;
 }
 
 }  // namespace quorvel

@@ -4,9 +4,8 @@
 // 32-bit field value packs to the game's own result, in or out of the field's width.
 #pragma once
 
-#include <string>
-
 #include "codec/mail_fields.h"
+#include "codec/password_text.h"
 
 namespace quorvel {
 
@@ -17,8 +16,6 @@ int32_t MailChecksum(const MailFields& fields);
 MailSymbols EncodeMail(const MailFields& fields);
 
 // The 38-byte Shift-JIS password: 5 symbols, a full-width space, 7 symbols, a full-width space, 5.
-std::string RenderPassword(const MailSymbols& symbols);
-
-inline constexpr std::size_t kPasswordBytes = 38;
+PasswordText RenderPassword(const MailSymbols& symbols);
 
 }  // namespace quorvel

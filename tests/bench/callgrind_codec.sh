@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Counts, with valgrind's callgrind, the instructions of one DecodeMail on a 19-character password
-# and of one encoding with rendering, and compares them with their goals (1,000 and 400).
+# and of one encoding with rendering, and compares them with their goals (500 and 250).
 #
 #   tests/bench/callgrind_codec.sh [BUILD_DIR]     (default: build/bench, the bench preset's folder)
 #
 # Instruction counts do not vary from run to run as times do. Each operation runs in a function of
 # its own in codec_callgrind_probe, and callgrind counts only inside it (--toggle-collect): the call
-# with everything it calls, the allocation of the text it returns included; releasing that text
-# later is the caller's and is not counted. The figure is the steady cost of one call: the count of
+# with everything it calls, any allocation for what it returns included (the password text itself
+# is held in place and needs none); releasing such memory later is the caller's and is not counted. The figure is the steady cost of one call: the count of
 # 1,001 calls less that of 1, divided by 1,000, so that the first call's one-off costs (the
 # allocator's set-up) stay out; the first call is shown too. Exits 1 when a goal is missed.
 set -euo pipefail
@@ -53,6 +53,6 @@ measure() {
   printf '%-40s %5d instructions (first call %d; goal at most %d): %s\n' "$name" "$steady" "$once" "$goal" "$verdict"
 }
 
-measure "DecodeMail, 19-character password" "*CountedDecodeMail*" decode 1000
-measure "EncodeMail with RenderPassword" "*CountedEncodeAndRender*" encode 400
+measure "DecodeMail, 19-character password" "*CountedDecodeMail*" decode 500
+measure "EncodeMail with RenderPassword" "*CountedEncodeAndRender*" encode 250
 exit $missed

@@ -24,7 +24,7 @@ __attribute__((noinline)) std::optional<quorvel::DecodedMail> CountedDecodeMail(
   return quorvel::DecodeMail(kPassword);
 }
 
-__attribute__((noinline)) std::string CountedEncodeAndRender() {
+__attribute__((noinline)) quorvel::PasswordText CountedEncodeAndRender() {
   return quorvel::RenderPassword(quorvel::EncodeMail(kMission));
 }
 

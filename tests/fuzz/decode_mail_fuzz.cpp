@@ -53,7 +53,7 @@ void CheckAccepted(const quorvel::DecodedMail& decoded) {
   const std::string report = FormatMailReport(f, decoded.echoLine, CatalogRowTexts(f));
   Require(std::count(report.begin(), report.end(), '\n') == 14 && report.back() == '\n',
           "the report is not fourteen lines");
-  Require(report.compare(0, decoded.echoLine.size() + 1, decoded.echoLine + "\n") == 0,
+  Require(report.compare(0, decoded.echoLine.size() + 1, std::string(decoded.echoLine.View()) + "\n") == 0,
           "the report does not open with the echo line");
 }
 
