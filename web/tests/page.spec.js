@@ -66,10 +66,23 @@ test("axe-core finds no violation in any state", async ({ page }) => {
   });
 });
 
+// The widest row of each list, measured in the list's own font, against the room the list gives it
+// (its width less its padding and its arrow).
+const rowsThatDoNotFit = (page) => page.evaluate(() => {
+  const context = document.createElement("canvas").getContext("2d");
+  return [...document.querySelectorAll("select")].flatMap((list) => {
+    const style = getComputedStyle(list);
+    context.font = `${style.fontSize} ${style.fontFamily}`;
+    const room = list.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 24;
+    return [...list.options].filter((o) => context.measureText(o.text).width > room).map((o) => `${list.id}: ${o.text}`);
+  });
+});
+
 for (const width of [360, 1280]) {
-  test(`at ${width} px nothing scrolls sideways, and the screenshots are saved`, async ({ page }) => {
+  test(`at ${width} px nothing scrolls sideways, rows show whole, and the screenshots are saved`, async ({ page }) => {
     await page.setViewportSize({ width, height: width === 360 ? 780 : 900 });
     await S.openPage(page);
+    expect(await rowsThatDoNotFit(page)).toEqual([]);
     await visitEveryState(page, async (state) => {
       const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
       expect.soft(scrollWidth, state).toBeLessThanOrEqual(width);
