@@ -30,9 +30,12 @@ async function visitEveryState(page, each) {
 
 // Only the page itself is loaded: from file://, and from a static host, where a browser would
 // otherwise also ask for an icon.
-test("no request leaves the page, from file:// or from a web server", async ({ page }) => {
+test("no request leaves the page, from file:// or from a web server, and nothing goes wrong", async ({ page }) => {
   const requests = [];
+  const errors = [];
   page.on("request", (request) => requests.push(request.url()));
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
   await S.openPage(page);
   await visitEveryState(page, async () => {});
   expect(requests).toEqual([S.pageUrl]);
@@ -51,6 +54,7 @@ test("no request leaves the page, from file:// or from a web server", async ({ p
     await expect(page.locator("html")).toHaveAttribute("data-ready", "true");
     await visitEveryState(page, async () => {});
     expect(seen).toEqual([served]);
+    expect(errors).toEqual([]);  // a script error, or anything the content policy refused
   } finally {
     server.close();
   }
