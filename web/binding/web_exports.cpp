@@ -24,6 +24,7 @@ constexpr char kRecord = '\x1e';
 WebForm g_form = StartForm();
 std::string g_input;
 std::string g_output;
+std::string g_lastVerdict;  // the last verdict handed out
 
 const char* Answer(std::string text) {
   g_output = std::move(text);
@@ -54,6 +55,15 @@ void AppendList(std::string& out, const WebList& list) {
   for (const std::string& row : list.rows) (out += kUnit) += row;
 }
 
+// A verdict as it goes out: empty when it is the one handed out last. As the player types, the verdict
+// is the form's until the text reads as a password, so most keystrokes spare the loader the decoding
+// of a text it has.
+std::string_view FreshVerdict(const std::string& verdict) {
+  if (verdict == g_lastVerdict) return {};
+  g_lastVerdict = verdict;
+  return g_lastVerdict;
+}
+
 const char* OutcomeName(WebOutcome outcome) {
   switch (outcome) {
     case WebOutcome::kReport: return "report";
@@ -67,9 +77,9 @@ const char* OutcomeName(WebOutcome outcome) {
 
 extern "C" {
 
-// A buffer of at least `bytes` bytes for the next text handed in.
+// A buffer of `bytes` bytes for the texts handed in, good until the next call of this function.
 EMSCRIPTEN_KEEPALIVE char* quorvel_input(int32_t bytes) {
-  g_input.resize(bytes < 0 ? 0 : static_cast<std::size_t>(bytes));
+  g_input.assign(bytes < 0 ? 0 : static_cast<std::size_t>(bytes), '\0');
   return g_input.data();
 }
 
@@ -118,16 +128,19 @@ EMSCRIPTEN_KEEPALIVE const char* quorvel_step_number(int32_t field, int32_t byte
 
 EMSCRIPTEN_KEEPALIVE const char* quorvel_created_password() { return Answer(CreatedPassword(g_form)); }
 
-EMSCRIPTEN_KEEPALIVE const char* quorvel_form_verdict() { return Answer(FormVerdict(g_form)); }
+// The verdict, or an empty text for the verdict handed out last.
+EMSCRIPTEN_KEEPALIVE const char* quorvel_form_verdict() { return Answer(std::string(FreshVerdict(FormVerdict(g_form)))); }
 
 // The typed text is in the input buffer. The answer: the outcome ("report", "invalid", "unlocked"),
-// the report, its clipboard form, the confirmation, the verdict, and 1 or 0 for the hidden mode after.
+// the report, its clipboard form, the confirmation, the verdict (empty for the one handed out last),
+// and 1 or 0 for the hidden mode after.
 EMSCRIPTEN_KEEPALIVE const char* quorvel_analyse(int32_t bytes, int32_t offerUnlock) {
   const WebAnalysis analysis = AnalyseMail(g_form, Input(bytes), offerUnlock != 0);
   std::string out = OutcomeName(analysis.outcome);
-  for (const std::string* text : {&analysis.report, &analysis.clipboardText, &analysis.confirmation, &analysis.verdict}) {
+  for (const std::string* text : {&analysis.report, &analysis.clipboardText, &analysis.confirmation}) {
     (out += kUnit) += *text;
   }
+  (out += kUnit) += FreshVerdict(analysis.verdict);
   (out += kUnit) += analysis.hiddenMode ? '1' : '0';
   return Answer(std::move(out));
 }

@@ -2,7 +2,9 @@
 // back the functions the page calls, on plain values: the page never reaches into the module's
 // memory. This is the one place that does: texts go in as UTF-8 through the module's input buffer
 // and come back as UTF-8 strings (binding/web_exports.cpp), several joined by the separators 1F and
-// 1E. The module keeps a copy of the form; each call first hands over the fields that changed.
+// 1E. The module keeps a copy of the form; each call first hands over the fields that changed. Two
+// savings for the keystroke, the one call made often: the input buffer is reused, and a verdict
+// that has not changed is not sent again.
 async function loadQuorvelCore() {
   const module = await QuorvelCore();
   const kUnit = "\x1f";
@@ -10,13 +12,20 @@ async function loadQuorvelCore() {
   const listFields = ["objective", "client", "target", "item", "rewardType", "rewardItem", "rewardArea", "dungeon"];
   const numberFields = ["floor", "mailText", "mailId"];
 
-  // The text put into the input buffer; its length in bytes.
+  // The text put into the input buffer, which is asked for again only when it is too small (a call
+  // less for each keystroke); its length in bytes. The module's memory never grows, so the buffer's
+  // address stays good.
+  let input = 0, room = 0;
   const send = (text) => {
     const bytes = module.lengthBytesUTF8(text);
-    module.stringToUTF8(text, module._quorvel_input(bytes + 1), bytes + 1);
+    if (bytes + 1 > room) input = module._quorvel_input((room = Math.max(bytes + 1, 256)));
+    module.stringToUTF8(text, input, bytes + 1);
     return bytes;
   };
   const receive = (address) => module.UTF8ToString(address);
+  // The module leaves out a verdict that it handed out last time.
+  let lastVerdict = "";
+  const verdictOf = (text) => (text === "" ? lastVerdict : (lastVerdict = text));
 
   const held = {};  // the form as the module holds it
   const hand = (form) => {
@@ -62,13 +71,13 @@ async function loadQuorvelCore() {
     },
     formVerdict(form) {
       hand(form);
-      return receive(module._quorvel_form_verdict());
+      return verdictOf(receive(module._quorvel_form_verdict()));
     },
     analyseMail(form, typed, offerUnlock) {
       hand(form);
       const [outcome, report, clipboardText, confirmation, verdict, hidden] =
         receive(module._quorvel_analyse(send(typed), offerUnlock ? 1 : 0)).split(kUnit);
-      return { outcome, report, clipboardText, confirmation, verdict, hiddenMode: hidden === "1" };
+      return { outcome, report, clipboardText, confirmation, verdict: verdictOf(verdict), hiddenMode: hidden === "1" };
     },
   };
 }
