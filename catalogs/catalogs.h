@@ -2,7 +2,7 @@
 //
 // A row's index is the value a password carries, so rows are never sorted, merged or removed; two
 // rows may read the same. Texts are Shift-JIS (code page 932), at most 30 bytes, zero-terminated.
-// The rows come from catalogs/data/*.txt, turned into these tables at build time.
+// The rows come from catalogs/data/*.txt (UTF-8), turned into these tables at build time.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // The report's names and its text. The names of payments and areas belong to the report, not to the
 // form's lists: a password may carry codes that the form never offers, and the report names them too.
+// Texts are u8 literals, compiled as their code page 932 bytes (cmake/QuorvelText.cmake).
 #include "codec/mail_report.h"
 
 #include <charconv>
@@ -9,16 +10,16 @@
 namespace quorvel {
 
 const char* const PaymentNames[kPaymentCodes] = {
-    "ポケ", "ポケその他", "アイテム", "アイテムその他", "???",
-    "ポケ", "ポケその他", "アイテム", "アイテムその他", "ともだちエリア",
+    u8"ポケ", u8"ポケその他", u8"アイテム", u8"アイテムその他", "???",
+    u8"ポケ", u8"ポケその他", u8"アイテム", u8"アイテムその他", u8"ともだちエリア",
 };
 
 // The list spells the area of code 14 "あおぞら草原"; the report spells it in kanji.
 const RewardAreaEntry RewardAreaNames[kRewardAreaNames] = {
-    {10, "つくよみの山"},
-    {14, "青空草原"},
-    {35, "龍の洞窟"},
-    {36, "岩石の洞窟"},
+    {10, u8"つくよみの山"},
+    {14, u8"青空草原"},
+    {35, u8"龍の洞窟"},
+    {36, u8"岩石の洞窟"},
 };
 
 const char* PaymentName(int32_t rewardCode) {
@@ -30,7 +31,7 @@ const char* RewardAreaName(int32_t areaCode) {
   for (const RewardAreaEntry& area : RewardAreaNames) {
     if (area.code == areaCode) return area.name;
   }
-  return "（なし）";
+  return u8"（なし）";
 }
 
 std::string FormatMailReport(const MailFields& f, std::string_view echoLine, const ReportRowTexts& rows) {
@@ -46,19 +47,19 @@ std::string FormatMailReport(const MailFields& f, std::string_view echoLine, con
     report.append(label).append(digits, result.ptr).push_back('\n');
   };
   text("", echoLine);
-  text("目的：", rows.objective);
-  number("特殊任務フラグ：", f.specialFlag);
-  text("依頼主：", rows.client);
-  text("救助対象：", rows.target);
-  text("依頼アイテム：", rows.item);
-  text("支払方法：", PaymentName(f.rewardCode));
-  text("報酬アイテム：", rows.rewardItem);
-  text("報酬エリア：", RewardAreaName(f.rewardArea));
-  number("文面：", f.mailText);
-  number("ID：", f.mailId);
-  text("ダンジョン：", rows.dungeon);
-  number("フロア：", f.floor);
-  number("チェックサム：", f.checksum);
+  text(u8"目的：", rows.objective);
+  number(u8"特殊任務フラグ：", f.specialFlag);
+  text(u8"依頼主：", rows.client);
+  text(u8"救助対象：", rows.target);
+  text(u8"依頼アイテム：", rows.item);
+  text(u8"支払方法：", PaymentName(f.rewardCode));
+  text(u8"報酬アイテム：", rows.rewardItem);
+  text(u8"報酬エリア：", RewardAreaName(f.rewardArea));
+  number(u8"文面：", f.mailText);
+  number(u8"ID：", f.mailId);
+  text(u8"ダンジョン：", rows.dungeon);
+  number(u8"フロア：", f.floor);
+  number(u8"チェックサム：", f.checksum);
   return report;
 }
 

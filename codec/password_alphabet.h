@@ -4,19 +4,13 @@
 #include <array>
 #include <cstdint>
 
+#include "codec/password_alphabet_text.h"  // kPasswordAlphabetText, generated from password_alphabet_text.u8.h
+
 namespace quorvel {
 
 inline constexpr int kAlphabetSize = 129;   // 128 symbol values and the separator
 inline constexpr int kSeparatorIndex = 128;
 
-// The alphabet as one run of text, entry v at bytes 2v and 2v+1, the separator last. The compiler's
-// execution character set (code page 932) gives the bytes, which the tests pin one by one. It is
-// here, not only in the table below, so that tables derived from it can be built at compile time.
-inline constexpr char kPasswordAlphabetText[] =
-    "０１２３４５６７８９！＃＄％＆（）＊？＠「」＋＝＞♀♂ＡＢＣＤＥＦＧＨＪＫＬＭＮＰＱＲＳＴＵＶＷＸＹＺ"
-    "あアいイウえエおオかカきキけケこコさサすスせセそたタちチつてテとトなナにニぬヌねネのノはハひヒふフ"
-    "ほホまマみミむムめメもモやヤゆユよヨらるルれろロわをヲん"
-    "　";
 static_assert(sizeof(kPasswordAlphabetText) == 2 * kAlphabetSize + 1, "every entry is one double-byte character");
 
 // One double-byte Shift-JIS character.

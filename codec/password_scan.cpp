@@ -5,6 +5,8 @@
 //
 // The rules are written out below as the characters they produce, and the compiler works them out
 // into tables, so that the scan itself does one look-up per character.
+//
+// Texts are u8 literals, compiled as their code page 932 bytes (cmake/QuorvelText.cmake).
 #include "codec/password_scan.h"
 
 #include "codec/password_alphabet.h"
@@ -29,19 +31,19 @@ constexpr DoubleByte CharOf(const char (&character)[3]) { return PairAt(characte
 constexpr unsigned char kFirstKana = 0xA0;
 constexpr unsigned char kLastKana = 0xDD;
 constexpr char kFullWidthKana[] =
-    "・。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモ"
-    "ヤユヨラリルレロワン";
+    u8"・。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモ"
+    u8"ヤユヨラリルレロワン";
 static_assert(sizeof(kFullWidthKana) == 2 * (kLastKana - kFirstKana + 1) + 1);
 
 // The ASCII signs that the alphabet holds in full width, pairwise.
 constexpr char kAsciiSigns[] = "!#$%&()*?@+=>";
-constexpr char kFullWidthSigns[] = "！＃＄％＆（）＊？＠＋＝＞";
+constexpr char kFullWidthSigns[] = u8"！＃＄％＆（）＊？＠＋＝＞";
 static_assert(sizeof(kFullWidthSigns) == 2 * (sizeof(kAsciiSigns) - 1) + 1);
 
 // The candidate of a byte that is not a lead byte.
 constexpr DoubleByte SingleByteCandidate(unsigned char b) {
-  if (b >= '0' && b <= '9') return static_cast<DoubleByte>(CharOf("０") + (b - '0'));
-  if (b >= 'A' && b <= 'Z') return static_cast<DoubleByte>(CharOf("Ａ") + (b - 'A'));
+  if (b >= '0' && b <= '9') return static_cast<DoubleByte>(CharOf(u8"０") + (b - '0'));
+  if (b >= 'A' && b <= 'Z') return static_cast<DoubleByte>(CharOf(u8"Ａ") + (b - 'A'));
   if (b >= kFirstKana && b <= kLastKana) return PairAt(kFullWidthKana, b - kFirstKana);
   for (int i = 0; kAsciiSigns[i] != '\0'; ++i) {
     if (b == static_cast<unsigned char>(kAsciiSigns[i])) return PairAt(kFullWidthSigns, i);
@@ -54,9 +56,9 @@ constexpr DoubleByte SingleByteCandidate(unsigned char b) {
 // Characters that are typed for alphabet characters they look like. At most one applies; since an
 // ASCII O first becomes "Ｏ", it reads as "０" too.
 constexpr DoubleByte Substitute(DoubleByte c) {
-  if (c == CharOf("Ｏ")) return CharOf("０");
-  if (c == CharOf("×")) return CharOf("Ｘ");
-  if (c == CharOf("二")) return CharOf("ニ");
+  if (c == CharOf(u8"Ｏ")) return CharOf(u8"０");
+  if (c == CharOf(u8"×")) return CharOf(u8"Ｘ");
+  if (c == CharOf(u8"二")) return CharOf(u8"ニ");
   return c;
 }
 
@@ -102,7 +104,7 @@ constexpr ScanTable MakeScanTable() {
 constexpr ScanTable kScanTable = MakeScanTable();
 
 // Outside the alphabet's lead bytes only one character reads as a symbol: the kanji 二, as ニ.
-constexpr DoubleByte kKanjiTwo = CharOf("二");
+constexpr DoubleByte kKanjiTwo = CharOf(u8"二");
 static_assert(kKanjiTwo >> 8 < kFirstAlphabetLead || kKanjiTwo >> 8 > kLastAlphabetLead);
 constexpr int8_t kSymbolOfKanjiTwo = SymbolOf(Substitute(kKanjiTwo));
 

@@ -1,4 +1,5 @@
 // The unlock decision and the confirmation text kept as complemented bytes.
+// Texts are u8 literals, compiled as their code page 932 bytes (cmake/QuorvelText.cmake).
 #include "hidden/unlock.h"
 
 #include <algorithm>
@@ -27,8 +28,8 @@ consteval ComplementedText Complement(const char (&text)[N]) {
   return complemented;
 }
 
-// Shift-JIS (narrow literals are compiled to code page 932): 26 bytes and the zero.
-constexpr ComplementedText kComplementedConfirmation = Complement("隠しモードを有効にしました");
+// In code page 932: 26 bytes and the zero.
+constexpr ComplementedText kComplementedConfirmation = Complement(u8"隠しモードを有効にしました");
 
 bool IsLowercaseHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 

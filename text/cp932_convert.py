@@ -102,16 +102,19 @@ def encode(text, where):
 
 
 def escaped(data):
-    """Bytes as the inside of a C++ narrow literal: printable ASCII as it is, everything else as a
+    """Code page 932 bytes as the inside of a C++ narrow literal: printable ASCII characters as they
+    are, every byte of any other character (a trail byte too, though it may look like ASCII) as a
     three-digit octal escape, which no following digit can lengthen (a hex escape would)."""
     out = []
+    trail = False
     for b in data:
-        if b in (0x22, 0x5C):
-            out.append("\\" + chr(b))
-        elif 0x20 <= b < 0x7F:
-            out.append(chr(b))
-        else:
+        if trail or b >= 0x80 or not 0x20 <= b < 0x7F:
             out.append(f"\\{b:03o}")
+            trail = not trail and is_lead_byte(b)
+        elif b in (0x22, 0x5C):
+            out.append("\\" + chr(b))
+        else:
+            out.append(chr(b))
     return "".join(out)
 
 

@@ -1,5 +1,6 @@
 // Mail analysis, the window side: the password dialog, the hidden-mode unlock, decoding, the report
 // box and the copy to the clipboard.
+// Texts are u8 literals, compiled as their code page 932 bytes (cmake/QuorvelText.cmake).
 #include <string>
 
 #include "codec/decode_mail.h"
@@ -13,11 +14,11 @@
 using namespace quorvel;
 
 namespace {
-constexpr const char* kErrorCaption = "エラー";
-constexpr const char* kInvalidPassword = "無効なパスワード。\n誤字脱字がないか確認してください。";
-constexpr const char* kCopyQuestion = "\n\nクリップボードにコピーしますか？";
-constexpr const char* kReportCaption = "解析結果";
-constexpr const char* kCopyFailed = "コピーできませんでした。";
+constexpr const char* kErrorCaption = u8"エラー";
+constexpr const char* kInvalidPassword = u8"無効なパスワード。\n誤字脱字がないか確認してください。";
+constexpr const char* kCopyQuestion = u8"\n\nクリップボードにコピーしますか？";
+constexpr const char* kReportCaption = u8"解析結果";
+constexpr const char* kCopyFailed = u8"コピーできませんでした。";
 }  // namespace
 
 bool CMailDlg::CopyTextToClipboard(const CString& text) { return quorvel::CopyTextToClipboard(m_hWnd, text.View()); }

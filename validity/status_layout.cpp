@@ -1,4 +1,5 @@
 // Breaking a status text into at most two lines that fit, at a natural place.
+// Texts are u8 literals, compiled as their code page 932 bytes (cmake/QuorvelText.cmake).
 #include "validity/status_layout.h"
 
 #include <algorithm>
@@ -28,9 +29,9 @@ struct Body {
 };
 
 Body ReadBody(std::string_view body) {
-  static constexpr std::string_view kFullStop = "。", kComma = "、";
-  static constexpr std::string_view kOpening[] = {"「", "（"};
-  static constexpr std::string_view kClosing[] = {"」", "）"};
+  static constexpr std::string_view kFullStop = u8"。", kComma = u8"、";
+  static constexpr std::string_view kOpening[] = {u8"「", u8"（"};
+  static constexpr std::string_view kClosing[] = {u8"」", u8"）"};
   const auto isOneOf = [](std::string_view c, const std::string_view (&set)[2]) {
     return std::find(std::begin(set), std::end(set), c) != std::end(set);
   };
@@ -94,7 +95,7 @@ std::optional<std::string> LayOutStatus(std::string_view head, std::string_view 
 }
 
 std::string LayOutStatusByForce(std::string_view head, std::string_view gap, std::string_view body) {
-  static constexpr std::string_view kEllipsis = "…";
+  static constexpr std::string_view kEllipsis = u8"…";
   const std::string text = std::string(head) + std::string(gap) + ReadBody(body).visible;
   std::string lines[2];
   int units[2] = {0, 0};

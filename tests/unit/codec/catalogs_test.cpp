@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "catalogs/catalogs.h"
+#include "text/shift_jis.h"
 #include "text/shift_jis_char.h"
 
 namespace quorvel {
@@ -30,6 +32,32 @@ TEST(Catalogs, EveryRowFitsThirtyBytesOfWholeShiftJisCharacters) {
         }
       }
     }
+  }
+}
+
+// The generated tables hold exactly the code page 932 form of their UTF-8 data files, line by line.
+TEST(Catalogs, EveryRowIsItsDataFileLineInCodePage932) {
+  struct Catalog {
+    const char* file;
+    const char* const* rows;
+    int32_t count;
+  };
+  for (Catalog c : {Catalog{"objectives", ObjectiveCatalog, kObjectiveRows}, Catalog{"species", SpeciesCatalog, kSpeciesRows},
+                    Catalog{"items", ItemCatalog, kItemRows}, Catalog{"reward_types", RewardTypeCatalog, kRewardTypeRows},
+                    Catalog{"reward_areas", RewardAreaCatalog, kRewardAreaRows},
+                    Catalog{"dungeons", DungeonCatalog, kDungeonRows}}) {
+    std::ifstream data(std::string(QUORVEL_CATALOG_DATA_DIR "/") + c.file + ".txt", std::ios::binary);
+    ASSERT_TRUE(data) << c.file;
+    std::string line;
+    int32_t i = 0;
+    for (; std::getline(data, line); ++i) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      ASSERT_LT(i, c.count) << c.file;
+      const ShiftJisConversion row = ShiftJisFromUtf8(line);
+      EXPECT_FALSE(row.lostCharacters || row.invalidInput) << c.file << " " << i;
+      EXPECT_EQ(row.text, c.rows[i]) << c.file << " " << i;
+    }
+    EXPECT_EQ(i, c.count) << c.file;
   }
 }
 

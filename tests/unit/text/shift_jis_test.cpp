@@ -45,7 +45,7 @@ TEST(ShiftJisFromUtf8, GivesExactFormsAndReportsWhatItDrops) {
       {"surrogate", "A\xED\xA0\x80" "B", "AB", false, true},
       {"cut short", "A\xE3\x81", "A", false, true},
       {"past U+10FFFF", "A\xF4\x90\x80\x80", "A", false, true},
-      {"both", "\xFF" + Utf8(u8"\u00C9あ"), "\x82\xA0", true, true},
+      {"both", "\xFF\xC3\x89\xE3\x81\x82", "\x82\xA0", true, true},  // FF, É, あ
       {"empty", "", ""},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,102 @@
+"""The build's text converter (text/cp932_convert.py): what it writes, and the inputs it refuses
+with the file and line. Run by ctest: python3 converter_test.py CONVERTER."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CONVERTER = sys.argv.pop(1) if len(sys.argv) > 1 else None
+
+
+def run(*args):
+    return subprocess.run([sys.executable, CONVERTER, *args], capture_output=True, text=True)
+
+
+class Work(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.addCleanup(self.folder.cleanup)
+
+    def write(self, name, text):
+        path = os.path.join(self.folder.name, name)
+        with open(path, "w", encoding="utf-8", newline="") as f:
+            f.write(text)
+        return path
+
+    def read(self, path):
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+
+
+class Catalog(Work):
+    def catalog(self, text, rows=3):
+        source = self.write("rows.txt", text)
+        out = os.path.join(self.folder.name, "rows.cpp")
+        return source, out, run("catalog", source, out, "TestCatalog", str(rows), "30")
+
+    def test_rows_become_escapes_that_stand_for_their_code_page_932_bytes(self):
+        _, out, result = self.catalog("ソ表能\n???\nｷｬﾝｾﾙ\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        text = self.read(out)
+        self.assertIn('"\\203\\134\\225\\134\\224\\134",  // ソ表能', text)
+        self.assertIn('"???",', text)
+        self.assertIn('"\\267\\254\\335\\276\\331",', text)
+        self.assertIn("const char* const TestCatalog[3] = {", text)
+
+    def test_refuses_with_the_file_and_line(self):
+        thirty_one = "あ" * 15 + "A"
+        cases = [
+            ("ok\n\u301c\nok\n", 3, ':2: "\u301c" (U+301C) has no code page 932 form'),
+            ("ok\n" + thirty_one + "\nok\n", 3, ":2: row 1 has 31 bytes, more than 30"),
+            ("ok\n\nok\n", 3, ":2: row 1 is empty"),
+            ("ok\nok\n", 3, ": 2 rows, but TestCatalog has 3"),
+        ]
+        for text, rows, message in cases:
+            source, out, result = self.catalog(text, rows)
+            self.assertEqual(result.returncode, 1, text)
+            self.assertIn(source + message, result.stderr)
+            self.assertFalse(os.path.exists(out))
+
+    def test_thirty_bytes_fit(self):
+        _, _, result = self.catalog("あ" * 15 + "\nok\nok")
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+
+class Source(Work):
+    def convert(self, text):
+        source = self.write("texts.cpp", text)
+        out = os.path.join(self.folder.name, "out", "texts.cpp")
+        return source, out, run("source", source, out)
+
+    def test_converts_u8_literals_and_nothing_else(self):
+        source, out, result = self.convert(
+            "// \"コメント\" u8\"説明\"\n"
+            "/* u8\"説明\" */ const char* a = u8\"ソ\" \"ascii\";\n"
+            "const char b[] = u8\"\\x1F表\\n\\\"\" u8\"\\u30BD1\";\n"
+            "char c = 'x'; int d = 1'000; auto e = L\"ワイド\"; auto f = R\"(raw \"quotes\")\";\n"
+        )
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = self.read(out).split("\n")
+        self.assertEqual(lines[0], f'#line 1 "{source}"')
+        self.assertEqual(lines[1], '// "コメント" u8"説明"')
+        self.assertEqual(lines[2], '/* u8"説明" */ const char* a = "\\203\\134" "ascii";')
+        self.assertEqual(lines[3], 'const char b[] = "\\x1F\\225\\134\\n\\"" "\\203\\1341";')
+        self.assertEqual(lines[4], "char c = 'x'; int d = 1'000; auto e = L\"ワイド\"; auto f = R\"(raw \"quotes\")\";")
+
+    def test_refuses_with_the_file_and_line(self):
+        cases = [
+            ('int a;\nconst char* b = "メール";\n', ':2: a narrow literal with text other than ASCII'),
+            ("int a;\n\nconst char* b = u8\"\u301c\";\n", ':3: "\u301c" (U+301C) has no code page 932 form'),
+            ('int a;\nconst char* b = R"(メール)";\n', ":2: a raw literal with text other than ASCII"),
+        ]
+        for text, message in cases:
+            source, out, result = self.convert(text)
+            self.assertEqual(result.returncode, 1, text)
+            self.assertIn(source + message, result.stderr)
+            self.assertFalse(os.path.exists(out))
+
+
+if __name__ == "__main__":
+    unittest.main()
