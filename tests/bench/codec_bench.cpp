@@ -7,6 +7,7 @@
 #include "codec/decode_mail.h"
 #include "codec/mail_codec.h"
 #include "codec/mail_report.h"
+#include "tests/support/shift_jis_text.h"
 
 namespace quorvel {
 namespace {
@@ -32,11 +33,11 @@ void BM_DecodeMail(benchmark::State& state, const char* typed) {
     benchmark::DoNotOptimize(decoded);
   }
 }
-BENCHMARK_CAPTURE(BM_DecodeMail, shown, "１んひ６キ　０ムモＮＶミん　Ｄ０キん（");
-BENCHMARK_CAPTURE(BM_DecodeMail, typed, "1んひ6ｷ 0ﾑﾓNVﾐん D0ｷん(");
+BENCHMARK_CAPTURE(BM_DecodeMail, shown, Sjis(u8"１んひ６キ　０ムモＮＶミん　Ｄ０キん（"));
+BENCHMARK_CAPTURE(BM_DecodeMail, typed, Sjis(u8"1んひ6ｷ 0ﾑﾓNVﾐん D0ｷん("));
 
 void BM_FormatMailReport(benchmark::State& state) {
-  const auto decoded = DecodeMail("１んひ６キ　０ムモＮＶミん　Ｄ０キん（");
+  const auto decoded = DecodeMail(Sjis(u8"１んひ６キ　０ムモＮＶミん　Ｄ０キん（"));
   const ReportRowTexts rows = CatalogRowTexts(decoded->fields);
   for (auto _ : state) {
     std::string report = FormatMailReport(decoded->fields, decoded->echoLine, rows);

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/shift_jis_text.h"
 #include "ui/clipboard.h"
 
 namespace quorvel {
@@ -65,7 +66,7 @@ SIZE_T PrivateBytes() {
 
 TEST(Clipboard, PutsTheTextInShiftJisUtf16AndJapaneseLocale) {
   OwnerWindow owner;
-  const std::string report = "００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００\r\n目的：私を助けて\r\nフロア：3\r\n";
+  const std::string report = Sjis(u8"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００\r\n目的：私を助けて\r\nフロア：3\r\n");
   ASSERT_TRUE(CopyTextToClipboard(owner.Get(), report));
 
   EXPECT_EQ(ReadFormat<char>(CF_TEXT), report);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "hidden/unlock.h"
+#include "tests/support/shift_jis_text.h"
 #include "tests/windows/modal_driver.h"
 #include "ui/framework/app.h"
 #include "ui/mail_dlg.h"
@@ -339,9 +340,9 @@ const std::wstring kWorkedExampleReport =
     L"救助対象：フシギダネ\n依頼アイテム：太陽のリボン\n支払方法：ポケ\n報酬アイテム：太陽のリボン\n"
     L"報酬エリア：（なし）\n文面：0\nID：0\nダンジョン：ちいさなもり\nフロア：3\nチェックサム：172\n";
 const std::string kWorkedExampleClipboard =
-    "００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００\r\n目的：私を助けて\r\n特殊任務フラグ：0\r\n依頼主：フシギダネ\r\n"
-    "救助対象：フシギダネ\r\n依頼アイテム：太陽のリボン\r\n支払方法：ポケ\r\n報酬アイテム：太陽のリボン\r\n"
-    "報酬エリア：（なし）\r\n文面：0\r\nID：0\r\nダンジョン：ちいさなもり\r\nフロア：3\r\nチェックサム：172\r\n";
+    Sjis(u8"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００\r\n目的：私を助けて\r\n特殊任務フラグ：0\r\n依頼主：フシギダネ\r\n"
+    u8"救助対象：フシギダネ\r\n依頼アイテム：太陽のリボン\r\n支払方法：ポケ\r\n報酬アイテム：太陽のリボン\r\n"
+    u8"報酬エリア：（なし）\r\n文面：0\r\nID：0\r\nダンジョン：ちいさなもり\r\nフロア：3\r\nチェックサム：172\r\n");
 
 TEST(MainDialog, AnalysisReportsCopiesOrFails) {
   enum class Clipboard { kUntouched, kReport, kHeldOpen };

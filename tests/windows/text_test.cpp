@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/support/shift_jis_text.h"
 #include "ui/framework/code_page.h"
 #include "ui/framework/cstring.h"
 #include "ui/resources/resource.h"
@@ -22,7 +23,7 @@ struct ConversionCase {
 TEST(CodePage932, KeepsWhatShiftJisHoldsAndNothingElse) {
   const ConversionCase cases[] = {
       {"ascii", L"00F0 -#>", "00F0 -#>", "00F0 -#>"},
-      {"full-width and kana", L"メール作成　０＃", "メール作成　０＃", "メール作成　０＃"},
+      {"full-width and kana", L"メール作成　０＃", Sjis(u8"メール作成　０＃"), Sjis(u8"メール作成　０＃")},
       {"half-width katakana", L"ｷｬﾝｾﾙ", "\xB7\xAC\xDD\xBE\xD9", "\xB7\xAC\xDD\xBE\xD9"},
       {"trail byte 5C", L"ソ表能", "\x83\x5C\x95\x5C\x94\x5C", "\x83\x5C\x95\x5C\x94\x5C"},
       // U+1F600, a surrogate pair: one character, dropped whole (not two "?").
@@ -46,24 +47,24 @@ TEST(CodePage932, ProgramTextsConvertBothWays) {
     EXPECT_EQ(WideFromShiftJis(bytes), wide);
   }
   // The source's narrow literals are compiled to code page 932, so they meet the conversion.
-  EXPECT_EQ(WideFromShiftJis("解析結果"), L"解析結果");
+  EXPECT_EQ(WideFromShiftJis(Sjis(u8"解析結果")), L"解析結果");
 }
 
 TEST(CString, ReplaceMatchesWholeCharactersOnly) {
   struct {
-    const char* text;
-    const char* from;
-    const char* to;
-    const char* expected;
+    std::string text;
+    std::string from;
+    std::string to;
+    std::string expected;
     int count;
   } cases[] = {
       {"a\nb\n", "\n", "\r\n", "a\r\nb\r\n", 2},
       {"\n\n", "\n", "\r\n", "\r\n\r\n", 2},
       // "ソ" is 83 5C: its trail byte is the byte of "\", which must not match there.
-      {"ソ\\", "\\", "/", "ソ/", 1},
-      {"ソ表", "\\", "/", "ソ表", 0},
+      {Sjis(u8"ソ\\"), "\\", "/", Sjis(u8"ソ/"), 1},
+      {Sjis(u8"ソ表"), "\\", "/", Sjis(u8"ソ表"), 0},
       // "ア" is 83 41: a trail byte "A" is no "A".
-      {"アA", "A", "B", "アB", 1},
+      {Sjis(u8"アA"), "A", "B", Sjis(u8"アB"), 1},
       {"abc", "", "x", "abc", 0},
   };
   for (const auto& c : cases) {
@@ -76,7 +77,7 @@ TEST(CString, ReplaceMatchesWholeCharactersOnly) {
 TEST(CString, LoadsStringResourcesAsShiftJis) {
   CString text;
   ASSERT_TRUE(text.LoadString(IDS_ABOUTBOX));
-  EXPECT_EQ(text.Bytes(), "quorvel のﾊﾞｰｼﾞｮﾝ情報(&A)...");
+  EXPECT_EQ(text.Bytes(), Sjis(u8"quorvel のﾊﾞｰｼﾞｮﾝ情報(&A)..."));
   EXPECT_FALSE(text.LoadString(4242));
   EXPECT_TRUE(text.IsEmpty());
 }

@@ -8,6 +8,7 @@
 
 #include "codec/decode_mail.h"
 #include "codec/mail_codec.h"
+#include "tests/support/shift_jis_text.h"
 #include "tests/unit/codec/start_record.h"
 #include "codec/password_alphabet.h"
 #include "codec/password_scan.h"
@@ -16,7 +17,7 @@ namespace quorvel {
 namespace {
 
 // The first worked example: the record that the form gives at start, and its password.
-constexpr char kStartPassword[] = "００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００";
+const std::string kStartPassword = Sjis(u8"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００");
 
 using test_records::StartRecord;
 
@@ -28,15 +29,15 @@ std::vector<int> Scan(std::string_view text) {
 std::string Password(const MailFields& fields) { return RenderPassword(EncodeMail(fields)); }
 
 TEST(DecodeMail, TheWorkedExampleReadsAlikeInEveryTypedForm) {
-  const char* const forms[] = {
+  const std::string forms[] = {
       kStartPassword,
-      "00F0け 0#X1T00 >0100",
-      "OOF0け-O#X1TOO->O1OO",
-      "００Ｆ０け０＃Ｘ１Ｔ００＞０１００",                // without the full-width spaces
-      "0 0 F 0 け - 0 # X 1 T 0 0 - > 0 1 0 0",          // spaces and hyphens between characters
-      "  ００Ｆ０け　　０＃Ｘ１Ｔ００　　＞０１００  ",  // extra separators, leading and trailing
+      Sjis(u8"00F0け 0#X1T00 >0100"),
+      Sjis(u8"OOF0け-O#X1TOO->O1OO"),
+      Sjis(u8"００Ｆ０け０＃Ｘ１Ｔ００＞０１００"),                // without the full-width spaces
+      Sjis(u8"0 0 F 0 け - 0 # X 1 T 0 0 - > 0 1 0 0"),          // spaces and hyphens between characters
+      Sjis(u8"  ００Ｆ０け　　０＃Ｘ１Ｔ００　　＞０１００  "),  // extra separators, leading and trailing
   };
-  for (const char* typed : forms) {
+  for (const std::string& typed : forms) {
     SCOPED_TRACE(typed);
     const auto decoded = DecodeMail(typed);
     ASSERT_TRUE(decoded.has_value());
@@ -47,15 +48,15 @@ TEST(DecodeMail, TheWorkedExampleReadsAlikeInEveryTypedForm) {
 
 TEST(DecodeMail, TheOtherWorkedExamplesGiveTheirRecords) {
   struct Case {
-    const char* typed;
+    std::string typed;
     MailFields fields;
   };
   const Case cases[] = {
-      {"１んひ６キ　０ムモＮＶミん　Ｄ０キん（", {3, 0, 423, 423, 239, 7, 239, 0, 255, 65535, 97, 99, 174}},
-      {"すんひ６こ　０ＲちＴ）ミん　Ａ０セんん", {1, 0, 423, 300, 48, 9, 77, 35, 255, 65535, 63, 99, 16}},
+      {Sjis(u8"１んひ６キ　０ムモＮＶミん　Ｄ０キん（"), {3, 0, 423, 423, 239, 7, 239, 0, 255, 65535, 97, 99, 174}},
+      {Sjis(u8"すんひ６こ　０ＲちＴ）ミん　Ａ０セんん"), {1, 0, 423, 300, 48, 9, 77, 35, 255, 65535, 63, 99, 16}},
       // The same two with ASCII and half-width katakana where they exist.
-      {"1んひ6ｷ 0ﾑﾓNVﾐん D0ｷん(", {3, 0, 423, 423, 239, 7, 239, 0, 255, 65535, 97, 99, 174}},
-      {"すんひ6こ-0RちT)ﾐん-A0ｾんん", {1, 0, 423, 300, 48, 9, 77, 35, 255, 65535, 63, 99, 16}},
+      {Sjis(u8"1んひ6ｷ 0ﾑﾓNVﾐん D0ｷん("), {3, 0, 423, 423, 239, 7, 239, 0, 255, 65535, 97, 99, 174}},
+      {Sjis(u8"すんひ6こ-0RちT)ﾐん-A0ｾんん"), {1, 0, 423, 300, 48, 9, 77, 35, 255, 65535, 63, 99, 16}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -79,16 +80,16 @@ TEST(ScanPassword, ReadsEachKindOfCharacterAsTheScanRulesSay) {
       {"ASCII capitals P-Z", "PQRSTUVWXYZ", {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50}},
       {"ASCII I has no full-width symbol", "I", {}},
       {"ASCII signs", "!#$%&()*?@+=>", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 22, 23, 24}},
-      {"full-width signs", "！＃＄％＆（）＊？＠「」＋＝＞♀♂", {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}},
+      {"full-width signs", Sjis(u8"！＃＄％＆（）＊？＠「」＋＝＞♀♂"), {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26}},
       {"lower case is not converted", "abcdefghijklmnopqrstuvwxyz", {}},
       {"other ASCII is passed over", " \"',-./:;<[\\]^_`{|}~\t\r\n", {}},
       {"control bytes and NUL", std::string("\x00\x01\x1F\x7F", 4), {}},
       {"0x80 and 0xF0-0xFF are single bytes", "\x80\xF0\xF5\xFC\xFD\xFE\xFF", {}},
       {"a byte of 0xF0-0xFF leaves the next byte to itself", "\xF0\x82\x4F", {0}},
       {"0x80 leaves the next byte to itself", "\x80\x82\x60", {27}},
-      {"the separator is no symbol", "　", {}},
-      {"outside the alphabet but for Ｏ, which reads as ０", "ＩｉァヘクＯ亜■§", {0}},
-      {"hiragana of the alphabet", "あいえおかきけこさすせそたちつてとなにぬ",
+      {"the separator is no symbol", Sjis(u8"　"), {}},
+      {"outside the alphabet but for Ｏ, which reads as ０", Sjis(u8"ＩｉァヘクＯ亜■§"), {0}},
+      {"hiragana of the alphabet", Sjis(u8"あいえおかきけこさすせそたちつてとなにぬ"),
        {51, 53, 56, 58, 60, 62, 64, 66, 68, 70, 72, 74, 75, 77, 79, 80, 82, 84, 86, 88}},
   };
   for (const Case& c : cases) {
@@ -98,26 +99,26 @@ TEST(ScanPassword, ReadsEachKindOfCharacterAsTheScanRulesSay) {
 }
 
 TEST(ScanPassword, AppliesEachLookAlikeSubstitutionOnce) {
-  EXPECT_EQ(Scan("Ｏ"), std::vector<int>{0});  // full-width O reads as zero
+  EXPECT_EQ(Scan(Sjis(u8"Ｏ")), std::vector<int>{0});  // full-width O reads as zero
   EXPECT_EQ(Scan("O"), std::vector<int>{0});   // ASCII O first becomes Ｏ, then zero
-  EXPECT_EQ(Scan("×"), std::vector<int>{48});  // the multiplication sign reads as Ｘ
-  EXPECT_EQ(Scan("二"), std::vector<int>{87});  // the kanji two reads as the katakana ニ
+  EXPECT_EQ(Scan(Sjis(u8"×")), std::vector<int>{48});  // the multiplication sign reads as Ｘ
+  EXPECT_EQ(Scan(Sjis(u8"二")), std::vector<int>{87});  // the kanji two reads as the katakana ニ
   EXPECT_EQ(Scan("o"), std::vector<int>{});    // lower case has no substitution
 }
 
 TEST(DecodeMail, TheEchoLineShowsTheSubstitutedCharacters) {
-  const auto decoded = DecodeMail("OOF0け　O#×1TO二　>O1OO");
+  const auto decoded = DecodeMail(Sjis(u8"OOF0け　O#×1TO二　>O1OO"));
   ASSERT_TRUE(decoded.has_value());
-  EXPECT_EQ(decoded->echoLine, "００Ｆ０け　０＃Ｘ１Ｔ０ニ　＞０１００");
+  EXPECT_EQ(decoded->echoLine, Sjis(u8"００Ｆ０け　０＃Ｘ１Ｔ０ニ　＞０１００"));
   EXPECT_EQ(decoded->fields.mailText, 87);  // s11 is ニ, symbol 87
 }
 
 // Every byte 0xA0-0xDF: the half-width katakana whose full-width forms the alphabet holds, the
 // ones it does not hold, and the voiced-sound marks, which are dropped.
 TEST(ScanPassword, ReadsHalfWidthKatakanaAsTheirFullWidthForms) {
-  const std::string halfWidth = "｢｣ｦｱｲｳｴｵｶｷｹｺｻｽｾﾀﾁﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾎﾏﾐﾑﾒﾓﾔﾕﾖﾙﾛ";
-  const std::string fullWidth = "「」ヲアイウエオカキケコサスセタチテトナニヌネノハヒフホマミムメモヤユヨルロ";
-  const std::string outside = "\xA0｡､･ｧｨｩｪｫｬｭｮｯｰｸｼｿﾂﾍﾗﾘﾚﾜﾝﾞﾟ";
+  const std::string halfWidth = Sjis(u8"｢｣ｦｱｲｳｴｵｶｷｹｺｻｽｾﾀﾁﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾎﾏﾐﾑﾒﾓﾔﾕﾖﾙﾛ");
+  const std::string fullWidth = Sjis(u8"「」ヲアイウエオカキケコサスセタチテトナニヌネノハヒフホマミムメモヤユヨルロ");
+  const std::string outside = std::string("\xA0") + Sjis(u8"｡､･ｧｨｩｪｫｬｭｮｯｰｸｼｿﾂﾍﾗﾘﾚﾜﾝﾞﾟ");
   ASSERT_EQ(2 * halfWidth.size(), fullWidth.size());
   std::vector<bool> seen(0x40, false);
   for (std::size_t i = 0; i < halfWidth.size(); ++i) {
@@ -134,21 +135,21 @@ TEST(ScanPassword, ReadsHalfWidthKatakanaAsTheirFullWidthForms) {
   EXPECT_EQ(std::count(seen.begin(), seen.end(), true), 0x40) << "every byte 0xA0-0xDF is covered";
 
   // A voiced-sound mark is dropped: ｶﾞ reads as カ, ﾎﾟ as ホ.
-  EXPECT_EQ(Scan("ｶﾞﾎﾟ"), (std::vector<int>{61, 101}));
-  EXPECT_TRUE(DecodeMail("1んひ6ｷﾞ 0ﾑﾞﾓNVﾐん D0ｷﾟん(").has_value());
+  EXPECT_EQ(Scan(Sjis(u8"ｶﾞﾎﾟ")), (std::vector<int>{61, 101}));
+  EXPECT_TRUE(DecodeMail(Sjis(u8"1んひ6ｷﾞ 0ﾑﾞﾓNVﾐん D0ｷﾟん(")).has_value());
 }
 
 // A naive byte search would find an alphabet character that straddles two characters: each text
 // here holds one at byte level (82 62 "Ｃ", 83 65 "テ", 81 94 "＃"), but none as a whole character.
 TEST(ScanPassword, NeverMatchesAtATrailByte) {
-  EXPECT_EQ(Scan("唐b"), std::vector<int>{});  // 93 82 | 62
-  EXPECT_EQ(Scan("宴e"), std::vector<int>{});  // 89 83 | 65
-  EXPECT_EQ(Scan("梶能"), std::vector<int>{});  // 8A 81 | 94 5C
+  EXPECT_EQ(Scan(Sjis(u8"唐b")), std::vector<int>{});  // 93 82 | 62
+  EXPECT_EQ(Scan(Sjis(u8"宴e")), std::vector<int>{});  // 89 83 | 65
+  EXPECT_EQ(Scan(Sjis(u8"梶能")), std::vector<int>{});  // 8A 81 | 94 5C
   // The same characters before each character of a password take nothing from it.
   std::string interleaved;
-  for (std::size_t i = 0; i < sizeof kStartPassword - 1; i += 2) {
-    interleaved += "唐梶";
-    interleaved.append(kStartPassword + i, 2);
+  for (std::size_t i = 0; i < kStartPassword.size(); i += 2) {
+    interleaved += Sjis(u8"唐梶");
+    interleaved.append(kStartPassword, i, 2);
   }
   const auto decoded = DecodeMail(interleaved);
   ASSERT_TRUE(decoded.has_value());
@@ -180,12 +181,12 @@ TEST(DecodeMail, AnyCountButSeventeenFails) {
   };
   const Case cases[] = {
       {"empty", ""},
-      {"only separators and junk", "　 -　abc"},
+      {"only separators and junk", Sjis(u8"　 -　abc")},
       {"16", sixteen},
-      {"18", password + "０"},
-      {"20", password + "０１２"},
-      {"25", password + "ＡＢＣＤＥＦＧＨ"},
-      {"16 and a foreign character", sixteen + "§"},
+      {"18", password + Sjis(u8"０")},
+      {"20", password + Sjis(u8"０１２")},
+      {"25", password + Sjis(u8"ＡＢＣＤＥＦＧＨ")},
+      {"16 and a foreign character", sixteen + Sjis(u8"§")},
       {"two passwords", password + password},
   };
   for (const Case& c : cases) {
@@ -197,7 +198,7 @@ TEST(DecodeMail, AnyCountButSeventeenFails) {
 // A paste of any length is read to its end (or to the 20th symbol) without trouble.
 TEST(DecodeMail, ALongPasteIsReadWhole) {
   std::string junk;
-  for (int i = 0; i < 25000; ++i) junk += "x§唐 ";  // 100,000 characters, none a symbol
+  for (int i = 0; i < 25000; ++i) junk += Sjis(u8"x§唐 ");  // 100,000 characters, none a symbol
   EXPECT_FALSE(DecodeExact(junk).has_value());
   const auto decoded = DecodeExact(junk + kStartPassword + junk);
   ASSERT_TRUE(decoded.has_value());
@@ -207,7 +208,7 @@ TEST(DecodeMail, ALongPasteIsReadWhole) {
 
 TEST(DecodeMail, ReportsAPasswordWhoseChecksumWasChanged) {
   // s9 (checksum bits 0-6) is the 11th character, "Ｔ" (44); "Ａ" (27) stores 27 + 128.
-  const auto decoded = DecodeMail("００Ｆ０け　０＃Ｘ１Ａ００　＞０１００");
+  const auto decoded = DecodeMail(Sjis(u8"００Ｆ０け　０＃Ｘ１Ａ００　＞０１００"));
   ASSERT_TRUE(decoded.has_value());
   MailFields expected = StartRecord();
   expected.checksum = 155;

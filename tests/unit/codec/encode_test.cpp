@@ -4,6 +4,7 @@
 #include <random>
 
 #include "codec/mail_codec.h"
+#include "tests/support/shift_jis_text.h"
 #include "tests/unit/codec/start_record.h"
 #include "codec/password_alphabet.h"
 
@@ -18,7 +19,7 @@ struct EncodeCase {
   MailFields fields;
   int32_t checksum;
   MailSymbols symbols;  // all zero: not given, only the text is checked
-  const char* text;
+  std::string text;
 };
 
 MailFields With(MailFields f, int32_t MailFields::*member, int32_t value) {
@@ -32,20 +33,20 @@ std::vector<EncodeCase> Cases() {
   const MailFields start = StartRecord();
   return {
       {"start", start, 172, {0, 0, 32, 0, 64, 0, 11, 48, 1, 44, 0, 0, 24, 0, 1, 0, 0},
-       "００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"},
+       Sjis(u8"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００")},
       {"every field at its widest", full, 174, {1, 127, 96, 6, 63, 0, 107, 111, 39, 46, 105, 127, 30, 0, 63, 127, 15},
-       "１んひ６キ　０ムモＮＶミん　Ｄ０キん（"},
+       Sjis(u8"１んひ６キ　０ムモＮＶミん　Ｄ０キん（")},
       {"friend area", area, 16, {70, 127, 96, 6, 66, 0, 42, 77, 44, 16, 105, 127, 27, 0, 73, 127, 127},
-       "すんひ６こ　０ＲちＴ）ミん　Ａ０セんん"},
+       Sjis(u8"すんひ６こ　０ＲちＴ）ミん　Ａ０セんん")},
       {"floor 200 spills into the reserved bits", With(start, &MailFields::floor, 200), 30, {},
-       "００Ｆ＄け　０！Ｘ１Ｄ００　け０１００"},
+       Sjis(u8"００Ｆ＄け　０！Ｘ１Ｄ００　け０１００")},
       {"floor 72, what a 7-bit reader makes of 200", With(start, &MailFields::floor, 72), 254, {},
-       "００Ｆ４け　０＃Ｘ１ヲ００　け０１００"},
-      {"floor -5", With(start, &MailFields::floor, -5), 170, {}, "００Ｆんけ　０＃Ｘ１Ｒ００　ぬ０１００"},
-      {"floor 0", With(start, &MailFields::floor, 0), 236, {}, "００Ｆ０け　０＃Ｘ１め００　００１００"},
+       Sjis(u8"００Ｆ４け　０＃Ｘ１ヲ００　け０１００")},
+      {"floor -5", With(start, &MailFields::floor, -5), 170, {}, Sjis(u8"００Ｆんけ　０＃Ｘ１Ｒ００　ぬ０１００")},
+      {"floor 0", With(start, &MailFields::floor, 0), 236, {}, Sjis(u8"００Ｆ０け　０＃Ｘ１め００　００１００")},
       {"mailText 256 lands on mailId bit 0", With(start, &MailFields::mailText, 256), 44, {},
-       "００Ｆ０け　０！Ｘ１Ｔ００　＞０１２０"},
-      {"mailId 1", With(start, &MailFields::mailId, 1), 44, {}, "００Ｆ０け　０！Ｘ１Ｔ００　＞０１２０"},
+       Sjis(u8"００Ｆ０け　０！Ｘ１Ｔ００　＞０１２０")},
+      {"mailId 1", With(start, &MailFields::mailId, 1), 44, {}, Sjis(u8"００Ｆ０け　０！Ｘ１Ｔ００　＞０１２０")},
   };
 }
 
@@ -116,8 +117,8 @@ TEST(EncodeMail, PropertyEverySymbolIsSevenBitsAndTheTextIs38Bytes) {
     ASSERT_EQ(s[6] & 0x1E, 0x0A);  // the constant 5 in bits 1-4
     const std::string text = RenderPassword(s);
     ASSERT_EQ(text.size(), kPasswordBytes);
-    ASSERT_EQ(text.substr(10, 2), "　");
-    ASSERT_EQ(text.substr(26, 2), "　");
+    ASSERT_EQ(text.substr(10, 2), Sjis(u8"　"));
+    ASSERT_EQ(text.substr(26, 2), Sjis(u8"　"));
   }
 }
 

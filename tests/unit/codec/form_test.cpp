@@ -7,6 +7,7 @@
 #include "codec/mail_from_form.h"
 #include "form/form_rules.h"
 #include "form/number_ranges.h"
+#include "tests/support/shift_jis_text.h"
 
 namespace quorvel {
 namespace {
@@ -16,44 +17,44 @@ std::string PasswordOf(const MailFormState& form) { return RenderPassword(Encode
 struct FormCase {
   const char* name;
   void (*change)(MailFormState&);
-  const char* password;
+  std::string password;
 };
 
 TEST(MailFieldsFromForm, FormStatesGiveTheGamesPasswords) {
   const FormCase cases[] = {
-      {"start", [](MailFormState&) {}, "００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"},
+      {"start", [](MailFormState&) {}, Sjis(u8"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００")},
       {"target and item rows ignored for objective 0",
-       [](MailFormState& f) { f.m_nTarget = 300, f.m_nItem = 5; }, "００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"},
+       [](MailFormState& f) { f.m_nTarget = 300, f.m_nItem = 5; }, Sjis(u8"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００")},
       {"objective 1 carries the target", [](MailFormState& f) { f.m_nObjective = 1, f.m_nTarget = 300; },
-       "００Ｆ０こ　０ＲＸＴヲ００　＞０１００"},
+       Sjis(u8"００Ｆ０こ　０ＲＸＴヲ００　＞０１００")},
       {"objective 3 carries the item, not the target",
        [](MailFormState& f) { f.m_nObjective = 3, f.m_nTarget = 300, f.m_nItem = 5; },
-       "００Ｆ０「　０むＸ１ら００　＞００００"},
+       Sjis(u8"００Ｆ０「　０むＸ１ら００　＞００００")},
       {"reward type 2 pays the chosen item", [](MailFormState& f) { f.m_nRewardType = 2, f.m_nRewardItem = 67; },
-       "００Ｆ０け　０＃コ１Ｚ００　＞０エ００"},
+       Sjis(u8"００Ｆ０け　０＃コ１Ｚ００　＞０エ００")},
       {"reward type 1 ignores the reward item row",
-       [](MailFormState& f) { f.m_nRewardType = 1, f.m_nRewardItem = 100; }, "００Ｆ０け　０＃Ｘ１タ００　＞０９００"},
+       [](MailFormState& f) { f.m_nRewardType = 1, f.m_nRewardItem = 100; }, Sjis(u8"００Ｆ０け　０＃Ｘ１タ００　＞０９００")},
       {"reward type 4 pays area 10 and item 77", [](MailFormState& f) { f.m_nRewardType = 4, f.m_nRewardArea = 0; },
-       "「０Ｆ０け　０！ち１Ａ００　＞０セ００"},
+       Sjis(u8"「０Ｆ０け　０！ち１Ａ００　＞０セ００")},
       {"hidden mode, widest find mission",
        [](MailFormState& f) {
          f.m_bHiddenMode = 1, f.m_nObjective = 3, f.m_nClient = 423, f.m_nItem = 239, f.m_nRewardType = 2;
          f.m_nRewardItem = 239, f.m_nDungeon = 97, f.m_nFloor = 99, f.m_nMailText = 255, f.m_nMailId = 65535;
        },
-       "１んひ６キ　０ムモＮＶミん　Ｄ０キん（"},
+       Sjis(u8"１んひ６キ　０ムモＮＶミん　Ｄ０キん（")},
       {"hidden mode, friend area 35",
        [](MailFormState& f) {
          f.m_bHiddenMode = 1, f.m_nObjective = 1, f.m_nClient = 423, f.m_nTarget = 300, f.m_nRewardType = 4;
          f.m_nRewardArea = 2, f.m_nDungeon = 63, f.m_nFloor = 99, f.m_nMailText = 255, f.m_nMailId = 65535;
        },
-       "すんひ６こ　０ＲちＴ）ミん　Ａ０セんん"},
-      {"floor 0", [](MailFormState& f) { f.m_nFloor = 0; }, "００Ｆ０け　０＃Ｘ１め００　００１００"},
-      {"floor 12", [](MailFormState& f) { f.m_nFloor = 12; }, "００Ｆ０け　０＃Ｘ１モ００　ひ０１００"},
+       Sjis(u8"すんひ６こ　０ＲちＴ）ミん　Ａ０セんん")},
+      {"floor 0", [](MailFormState& f) { f.m_nFloor = 0; }, Sjis(u8"００Ｆ０け　０＃Ｘ１め００　００１００")},
+      {"floor 12", [](MailFormState& f) { f.m_nFloor = 12; }, Sjis(u8"００Ｆ０け　０＃Ｘ１モ００　ひ０１００")},
       {"ID 70000 reaches the dungeon bits", [](MailFormState& f) { f.m_bHiddenMode = 1, f.m_nMailId = 70000; },
-       "０サＦ０け　０＃Ｘ１め００　＞０１ひ８"},
+       Sjis(u8"０サＦ０け　０＃Ｘ１め００　＞０１ひ８")},
       {"ID 4464 in dungeon 1 is the same", [](MailFormState& f) { f.m_nMailId = 4464, f.m_nDungeon = 1; },
-       "０サＦ０け　０＃Ｘ１め００　＞０１ひ８"},
-      {"文面 256 equals ID 1", [](MailFormState& f) { f.m_nMailText = 256; }, "００Ｆ０け　０！Ｘ１Ｔ００　＞０１２０"},
+       Sjis(u8"０サＦ０け　０＃Ｘ１め００　＞０１ひ８")},
+      {"文面 256 equals ID 1", [](MailFormState& f) { f.m_nMailText = 256; }, Sjis(u8"００Ｆ０け　０！Ｘ１Ｔ００　＞０１２０")},
   };
   for (const FormCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,8 +127,8 @@ TEST(ReadTypedNumber, ReadsLikeStrtolOverNineteenBytesAndClampsTo32Bits) {
       {"+42", 42},
       {"-", 0},
       {"- 5", 0},
-      {"１２", 0},                 // full-width digits are not digits
-      {"12３", 12},
+      {Sjis(u8"１２"), 0},                 // full-width digits are not digits
+      {Sjis(u8"12３"), 12},
       {"65535", 65535},
       {"2147483647", INT32_MAX},
       {"2147483648", INT32_MAX},   // clamped, as strtol with a 32-bit long

@@ -11,6 +11,7 @@
 #include "codec/decode_mail.h"
 #include "codec/mail_codec.h"
 #include "codec/mail_report.h"
+#include "tests/support/shift_jis_text.h"
 
 namespace quorvel {
 namespace {
@@ -51,19 +52,19 @@ MailFields RandomAcceptedRecord(std::mt19937& random) {
 class Retyper {
  public:
   Retyper() {
-    AddPairs("０１２３４５６７８９", "0123456789");
-    AddPairs("ＡＢＣＤＥＦＧＨＪＫＬＭＮＰＱＲＳＴＵＶＷＸＹＺ", "ABCDEFGHJKLMNPQRSTUVWXYZ");
-    AddPairs("！＃＄％＆（）＊？＠＋＝＞", "!#$%&()*?@+=>");
-    AddPairs("「」ヲアイウエオカキケコサスセタチテトナニヌネノハヒフホマミムメモヤユヨルロ",
-             "｢｣ｦｱｲｳｴｵｶｷｹｺｻｽｾﾀﾁﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾎﾏﾐﾑﾒﾓﾔﾕﾖﾙﾛ");
-    for (const char* alike : {"Ｏ", "O"}) alternatives_["０"].push_back(alike);
-    alternatives_["Ｘ"].push_back("×");
-    alternatives_["ニ"].push_back("二");
-    for (const char* separator : {"", " ", "-", "　　", " - "}) alternatives_["　"].push_back(separator);
+    AddPairs(Sjis(u8"０１２３４５６７８９"), "0123456789");
+    AddPairs(Sjis(u8"ＡＢＣＤＥＦＧＨＪＫＬＭＮＰＱＲＳＴＵＶＷＸＹＺ"), "ABCDEFGHJKLMNPQRSTUVWXYZ");
+    AddPairs(Sjis(u8"！＃＄％＆（）＊？＠＋＝＞"), "!#$%&()*?@+=>");
+    AddPairs(Sjis(u8"「」ヲアイウエオカキケコサスセタチテトナニヌネノハヒフホマミムメモヤユヨルロ"),
+             Sjis(u8"｢｣ｦｱｲｳｴｵｶｷｹｺｻｽｾﾀﾁﾃﾄﾅﾆﾇﾈﾉﾊﾋﾌﾎﾏﾐﾑﾒﾓﾔﾕﾖﾙﾛ"));
+    for (const std::string& alike : {Sjis(u8"Ｏ"), std::string("O")}) alternatives_[Sjis(u8"０")].push_back(alike);
+    alternatives_[Sjis(u8"Ｘ")].push_back(Sjis(u8"×"));
+    alternatives_[Sjis(u8"ニ")].push_back(Sjis(u8"二"));
+    for (const std::string& separator : {std::string(), std::string(" "), std::string("-"), Sjis(u8"　　"), std::string(" - ")}) alternatives_[Sjis(u8"　")].push_back(separator);
   }
 
   std::string Retype(const std::string& shown, std::mt19937& random) const {
-    static const char* const kJunk[] = {"", "", "", " ", "x", "唐", "ﾞ", "\xF5"};
+    static const std::string kJunk[] = {"", "", "", " ", "x", Sjis(u8"唐"), Sjis(u8"ﾞ"), "\xF5"};
     std::string typed;
     for (std::size_t i = 0; i + 1 < shown.size(); i += 2) {
       const std::string character = shown.substr(i, 2);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "cavp_file.h"
+#include "tests/support/shift_jis_text.h"
 #include "text/shift_jis_char.h"
 
 namespace quorvel::testing {
@@ -23,7 +24,7 @@ constexpr std::string_view kSecretMailDigest =
 
 TEST(IsUnlockPhrase, OnlyTheExactBytesOfThePhraseUnlock) {
   const struct {
-    const char* typed;
+    std::string typed;
     bool unlocks;
   } kCases[] = {
       {"secret mail", true},
@@ -35,8 +36,8 @@ TEST(IsUnlockPhrase, OnlyTheExactBytesOfThePhraseUnlock) {
       {"secretmail", false},
       {"secret mai", false},
       // Full-width forms, in code page 932 as the dialog gives them.
-      {"ｓｅｃｒｅｔ　ｍａｉｌ", false},
-      {"secret　mail", false},
+      {Sjis(u8"ｓｅｃｒｅｔ　ｍａｉｌ"), false},
+      {Sjis(u8"secret　mail"), false},
       {"", false},
   };
   for (const auto& c : kCases) {
@@ -101,7 +102,7 @@ bool IsWholeShiftJisText(std::string_view text) {
 TEST(UnlockConfirmation, RevealsItsShiftJisText) {
   UnlockConfirmation confirmation;
   const std::string revealed = confirmation.Reveal();
-  EXPECT_EQ(revealed, "隠しモードを有効にしました");
+  EXPECT_EQ(revealed, Sjis(u8"隠しモードを有効にしました"));
   EXPECT_GE(revealed.size(), 1u);
   EXPECT_LE(revealed.size(), UnlockConfirmation::kBufferBytes - 1)
       << "the text and its zero fit 32 bytes";

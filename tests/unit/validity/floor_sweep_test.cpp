@@ -13,6 +13,7 @@
 
 #include "codec/mail_codec.h"
 #include "codec/mail_from_form.h"
+#include "tests/support/shift_jis_text.h"
 #include "tests/unit/validity/tsv_reader.h"
 #include "tests/unit/validity/validity_test_support.h"
 #include "validity/mission_verdict.h"
@@ -51,9 +52,9 @@ std::map<std::pair<int, int>, FloorFacts> ReadFloors() {
   return floors;
 }
 
-const char* FullWidthRank(const std::string& rank) {
-  static const std::map<std::string, const char*> names = {{"E", "Ｅ"}, {"D", "Ｄ"}, {"C", "Ｃ"}, {"B", "Ｂ"},
-                                                           {"A", "Ａ"}, {"S", "Ｓ"}, {"STAR", "★"}};
+std::string FullWidthRank(const std::string& rank) {
+  static const std::map<std::string, std::string> names = {{"E", Sjis(u8"Ｅ")}, {"D", Sjis(u8"Ｄ")}, {"C", Sjis(u8"Ｃ")}, {"B", Sjis(u8"Ｂ")},
+                                                           {"A", Sjis(u8"Ａ")}, {"S", Sjis(u8"Ｓ")}, {"STAR", Sjis(u8"★")}};
   return names.at(rank);
 }
 
@@ -157,7 +158,7 @@ TEST(FloorSweep, FriendAreaByTheRankOfEveryFloor) {
         ASSERT_EQ(v.refusal, ok ? Refusal::None : Refusal::FriendAreaRankTooLow);
         if (!ok && row != floors.end()) {
           const std::string rank = escort ? row->second.rankEscort : row->second.rankNonEscort;
-          EXPECT_NE(VerdictLine(v, f, false).find(std::string("ランク") + FullWidthRank(rank)), std::string::npos);
+          EXPECT_NE(VerdictLine(v, f, false).find(Sjis(u8"ランク") + FullWidthRank(rank)), std::string::npos);
         }
       }
     }

@@ -11,6 +11,7 @@
 
 #include "codec/mail_codec.h"
 #include "codec/mail_from_form.h"
+#include "tests/support/shift_jis_text.h"
 #include "tests/unit/validity/validity_test_support.h"
 #include "validity/mission_verdict.h"
 #include "validity/verdict_line.h"
@@ -308,8 +309,8 @@ TEST(JudgeMission, AnyValueGivesAVerdict) {
       ASSERT_LE(static_cast<int>(v.refusal), static_cast<int>(Refusal::FriendAreaRankTooLow));
       EXPECT_EQ(v.Accepted(), v.refusal == Refusal::None);
       const std::string line = VerdictLine(v, f, s != nullptr);
-      EXPECT_EQ(line.rfind(v.Accepted() ? "判定：○" : "判定：×", 0), 0u) << line;
-      EXPECT_GT(line.size(), std::string(s != nullptr ? "判定：○解析したメール：" : "判定：○　").size()) << line;
+      EXPECT_EQ(line.rfind(v.Accepted() ? Sjis(u8"判定：○") : Sjis(u8"判定：×"), 0), 0u) << line;
+      EXPECT_GT(line.size(), std::string(s != nullptr ? Sjis(u8"判定：○解析したメール：") : Sjis(u8"判定：○　")).size()) << line;
       EXPECT_TRUE(FitsTheStatusControl(line));
     }
   };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/shift_jis_text.h"
 #include "tests/unit/validity/validity_test_support.h"
 #include "validity/status_layout.h"
 
@@ -17,8 +18,8 @@ std::string Times(const std::string& text, int n) {
   return out;
 }
 
-const std::string kMark = "判定：×";  // 4 full-width columns
-const std::string kGap = "　";
+const std::string kMark = Sjis(u8"判定：×");  // 4 full-width columns
+const std::string kGap = Sjis(u8"　");
 const std::string kWord(1, kWordBreak);
 
 TEST(StatusLayout, BreaksAtTheMostNaturalPlaceThatFits) {
@@ -28,22 +29,22 @@ TEST(StatusLayout, BreaksAtTheMostNaturalPlaceThatFits) {
     std::optional<std::string> laidOut;  // after kMark + kGap
   };
   const Case cases[] = {
-      {"31 full-width characters fill the first line exactly", Times("あ", 31), kMark + kGap + Times("あ", 31)},
-      {"half a column more breaks after the mark, without the gap", Times("あ", 31) + "a",
-       kMark + "\n" + Times("あ", 31) + "a"},
-      {"half-width katakana count half", Times("ｱ", 62), kMark + kGap + Times("ｱ", 62)},
-      {"a full stop before a comma", Times("あ", 10) + "、" + Times("い", 10) + "。" + Times("う", 20),
-       kMark + kGap + Times("あ", 10) + "、" + Times("い", 10) + "。\n" + Times("う", 20)},
-      {"the latest comma that fits", Times("あ", 10) + "、" + Times("い", 10) + "、" + Times("う", 20),
-       kMark + kGap + Times("あ", 10) + "、" + Times("い", 10) + "、\n" + Times("う", 20)},
-      {"a comma whose first line is too long gives way to the mark", Times("あ", 33) + "、" + Times("い", 2),
-       kMark + "\n" + Times("あ", 33) + "、" + Times("い", 2)},
+      {"31 full-width characters fill the first line exactly", Times(Sjis(u8"あ"), 31), kMark + kGap + Times(Sjis(u8"あ"), 31)},
+      {"half a column more breaks after the mark, without the gap", Times(Sjis(u8"あ"), 31) + "a",
+       kMark + "\n" + Times(Sjis(u8"あ"), 31) + "a"},
+      {"half-width katakana count half", Times(Sjis(u8"ｱ"), 62), kMark + kGap + Times(Sjis(u8"ｱ"), 62)},
+      {"a full stop before a comma", Times(Sjis(u8"あ"), 10) + Sjis(u8"、") + Times(Sjis(u8"い"), 10) + Sjis(u8"。") + Times(Sjis(u8"う"), 20),
+       kMark + kGap + Times(Sjis(u8"あ"), 10) + Sjis(u8"、") + Times(Sjis(u8"い"), 10) + Sjis(u8"。\n") + Times(Sjis(u8"う"), 20)},
+      {"the latest comma that fits", Times(Sjis(u8"あ"), 10) + Sjis(u8"、") + Times(Sjis(u8"い"), 10) + Sjis(u8"、") + Times(Sjis(u8"う"), 20),
+       kMark + kGap + Times(Sjis(u8"あ"), 10) + Sjis(u8"、") + Times(Sjis(u8"い"), 10) + Sjis(u8"、\n") + Times(Sjis(u8"う"), 20)},
+      {"a comma whose first line is too long gives way to the mark", Times(Sjis(u8"あ"), 33) + Sjis(u8"、") + Times(Sjis(u8"い"), 2),
+       kMark + "\n" + Times(Sjis(u8"あ"), 33) + Sjis(u8"、") + Times(Sjis(u8"い"), 2)},
       {"the latest marked word break that fits, never shown",
-       Times("あ", 20) + kWord + Times("い", 10) + kWord + Times("う", 20),
-       kMark + kGap + Times("あ", 20) + Times("い", 10) + "\n" + Times("う", 20)},
-      {"nothing inside brackets", Times("あ", 20) + "「" + Times("い", 5) + "。" + Times("い", 5) + "」" + Times("う", 20),
-       kMark + kGap + Times("あ", 20) + "\n「" + Times("い", 5) + "。" + Times("い", 5) + "」" + Times("う", 20)},
-      {"no place makes both lines fit", Times("あ", 37) + "、" + Times("い", 37), std::nullopt},
+       Times(Sjis(u8"あ"), 20) + kWord + Times(Sjis(u8"い"), 10) + kWord + Times(Sjis(u8"う"), 20),
+       kMark + kGap + Times(Sjis(u8"あ"), 20) + Times(Sjis(u8"い"), 10) + "\n" + Times(Sjis(u8"う"), 20)},
+      {"nothing inside brackets", Times(Sjis(u8"あ"), 20) + Sjis(u8"「") + Times(Sjis(u8"い"), 5) + Sjis(u8"。") + Times(Sjis(u8"い"), 5) + Sjis(u8"」") + Times(Sjis(u8"う"), 20),
+       kMark + kGap + Times(Sjis(u8"あ"), 20) + Sjis(u8"\n「") + Times(Sjis(u8"い"), 5) + Sjis(u8"。") + Times(Sjis(u8"い"), 5) + Sjis(u8"」") + Times(Sjis(u8"う"), 20)},
+      {"no place makes both lines fit", Times(Sjis(u8"あ"), 37) + Sjis(u8"、") + Times(Sjis(u8"い"), 37), std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -61,14 +62,14 @@ TEST(StatusLayout, ByForceFitsWholeCharactersAndCutsTheRest) {
     std::string body;
     std::string laidOut;
   };
-  const std::string kEllipsis = "…";
+  const std::string kEllipsis = Sjis(u8"…");
   const Case cases[] = {
-      {"short enough for one line", Times("あ", 3), kMark + kGap + Times("あ", 3)},
+      {"short enough for one line", Times(Sjis(u8"あ"), 3), kMark + kGap + Times(Sjis(u8"あ"), 3)},
       {"a double-byte character that would straddle the end goes to the second line",
-       Times("a", 1) + Times("あ", 31), kMark + kGap + "a" + Times("あ", 30) + "\n" + "あ"},
-      {"cut with an ellipsis", Times("あ", 100), kMark + kGap + Times("あ", 31) + "\n" + Times("あ", 35) + kEllipsis},
-      {"an odd half column before the ellipsis", Times("あ", 31) + "a" + Times("あ", 100),
-       kMark + kGap + Times("あ", 31) + "\n" + "a" + Times("あ", 34) + kEllipsis},
+       Times("a", 1) + Times(Sjis(u8"あ"), 31), kMark + kGap + "a" + Times(Sjis(u8"あ"), 30) + "\n" + Sjis(u8"あ")},
+      {"cut with an ellipsis", Times(Sjis(u8"あ"), 100), kMark + kGap + Times(Sjis(u8"あ"), 31) + "\n" + Times(Sjis(u8"あ"), 35) + kEllipsis},
+      {"an odd half column before the ellipsis", Times(Sjis(u8"あ"), 31) + "a" + Times(Sjis(u8"あ"), 100),
+       kMark + kGap + Times(Sjis(u8"あ"), 31) + "\n" + "a" + Times(Sjis(u8"あ"), 34) + kEllipsis},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,9 +81,9 @@ TEST(StatusLayout, ByForceFitsWholeCharactersAndCutsTheRest) {
 
 TEST(StatusLayout, DisplayUnits) {
   EXPECT_EQ(DisplayUnits(""), 0);
-  EXPECT_EQ(DisplayUnits("判定：○"), 8);
-  EXPECT_EQ(DisplayUnits("IDｱ"), 3);
-  EXPECT_EQ(DisplayUnits("あ" + kWord + "い"), 4);
+  EXPECT_EQ(DisplayUnits(Sjis(u8"判定：○")), 8);
+  EXPECT_EQ(DisplayUnits(Sjis(u8"IDｱ")), 3);
+  EXPECT_EQ(DisplayUnits(Sjis(u8"あ") + kWord + Sjis(u8"い")), 4);
   EXPECT_EQ(DisplayUnits("\x82"), 1);  // a lead byte at the very end stands alone
 }
 

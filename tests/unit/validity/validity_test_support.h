@@ -11,6 +11,7 @@
 
 #include "codec/mail_codec.h"
 #include "codec/mail_from_form.h"
+#include "tests/support/shift_jis_text.h"
 #include "text/shift_jis_char.h"
 #include "validity/mission_verdict.h"
 
@@ -75,15 +76,15 @@ inline ::testing::AssertionResult FitsTheStatusControl(const std::string& text) 
 // cut short.
 inline ::testing::AssertionResult BreaksNaturally(const std::string& text) {
   const std::vector<std::string> lines = StatusLines(text);
-  if (text.find("…") != std::string::npos) return ::testing::AssertionFailure() << "cut short: " << text;
+  if (text.find(Sjis(u8"…")) != std::string::npos) return ::testing::AssertionFailure() << "cut short: " << text;
   if (lines.size() < 2) return ::testing::AssertionSuccess();
   const auto endsWith = [](std::string_view s, std::string_view end) {
     return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
   };
-  for (const char* end : {"。", "、", "」", "）", "は", "と", "・", "：", "判定：○", "判定：×"}) {
+  for (const std::string& end : {Sjis(u8"。"), Sjis(u8"、"), Sjis(u8"」"), Sjis(u8"）"), Sjis(u8"は"), Sjis(u8"と"), Sjis(u8"・"), Sjis(u8"："), Sjis(u8"判定：○"), Sjis(u8"判定：×")}) {
     if (endsWith(lines[0], end)) return ::testing::AssertionSuccess();
   }
-  for (const char* start : {"「", "（"}) {
+  for (const std::string& start : {Sjis(u8"「"), Sjis(u8"（")}) {
     if (lines[1].rfind(start, 0) == 0) return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure() << "broken inside a phrase: " << text;

@@ -14,6 +14,7 @@
 #include "codec/decode_mail.h"
 #include "codec/mail_codec.h"
 #include "codec/mail_from_form.h"
+#include "tests/support/shift_jis_text.h"
 #include "tests/unit/validity/validity_test_support.h"
 #include "validity/mission_verdict.h"
 #include "validity/verdict_line.h"
@@ -26,7 +27,7 @@ struct LineCase {
   std::function<void(MailFields&)> change;
   bool analysed;
   bool wrongChecksum;
-  const char* line;
+  std::string line;
 };
 
 std::string LineOf(const LineCase& c) {
@@ -39,45 +40,45 @@ std::string LineOf(const LineCase& c) {
 
 TEST(VerdictLine, TextsByteForByte) {
   const LineCase cases[] = {
-      {"start state", [](MailFields&) {}, false, false, "判定：○　ゲームはこの依頼を受け付けます。"},
-      {"start state, analysed", [](MailFields&) {}, true, false, "判定：○解析したメール：ゲームはこの依頼を受け付けます。"},
+      {"start state", [](MailFields&) {}, false, false, Sjis(u8"判定：○　ゲームはこの依頼を受け付けます。")},
+      {"start state, analysed", [](MailFields&) {}, true, false, Sjis(u8"判定：○解析したメール：ゲームはこの依頼を受け付けます。")},
       {"checksum altered", [](MailFields&) {}, true, true,
-       "判定：×解析したメール：\nチェックサムが内容と合いません（記録：１７３、計算：１７２）。"},
+       Sjis(u8"判定：×解析したメール：\nチェックサムが内容と合いません（記録：１７３、計算：１７２）。")},
       {"floor beyond the last", [](MailFields& f) { f.floor = 5; }, false, false,
-       "判定：×　ちいさなもりは３階までです（指定：５階）。"},
+       Sjis(u8"判定：×　ちいさなもりは３階までです（指定：５階）。")},
       {"a boss floor", [](MailFields& f) { f.dungeon = 2, f.floor = 9; }, false, false,
-       "判定：×　ハガネやまの９階はボスなどの特別な階なので、依頼にできません。"},
+       Sjis(u8"判定：×　ハガネやまの９階はボスなどの特別な階なので、依頼にできません。")},
       {"a dungeon without missions", [](MailFields& f) { f.dungeon = 24; }, false, false,
-       "判定：×　「ボス３」は依頼の行き先にできません。"},
+       Sjis(u8"判定：×　「ボス３」は依頼の行き先にできません。")},
       {"a dungeon beyond the catalog", [](MailFields& f) { f.dungeon = 120; }, true, false,
-       "判定：×解析したメール：ダンジョンの番号１２０は範囲外です。"},
+       Sjis(u8"判定：×解析したメール：ダンジョンの番号１２０は範囲外です。")},
       {"a refused client", [](MailFields& f) { f.client = 14, f.target = 14; }, false, false,
-       "判定：×　「コクーン」は依頼主になれません。"},
+       Sjis(u8"判定：×　「コクーン」は依頼主になれません。")},
       {"私を助けて for someone else", [](MailFields& f) { f.target = 2; }, true, false,
-       "判定：×解析したメール：「私を助けて」では、\n救助対象が依頼主と同じでなければなりません。"},
+       Sjis(u8"判定：×解析したメール：「私を助けて」では、\n救助対象が依頼主と同じでなければなりません。")},
       {"an item not found there", [](MailFields& f) { f.objective = 3, f.item = 67; }, false, false,
-       "判定：×　「クラボの実」はちいさなもりでは見つかりません。"},
+       Sjis(u8"判定：×　「クラボの実」はちいさなもりでは見つかりません。")},
       {"friend area on a rank E mission", [](MailFields& f) { f.rewardCode = 9, f.rewardArea = 10, f.rewardItem = 77; },
-       false, false, "判定：×　ちいさなもり３階の依頼はランクＥなので、\nともだちエリアはもらえません。"},
+       false, false, Sjis(u8"判定：×　ちいさなもり３階の依頼はランクＥなので、\nともだちエリアはもらえません。")},
       {"floor 0", [](MailFields& f) { f.floor = 0; }, true, false,
-       "判定：○解析したメール：受け付けますが、\nダンジョンは１階からです（指定：０階）。"},
+       Sjis(u8"判定：○解析したメール：受け付けますが、\nダンジョンは１階からです（指定：０階）。")},
       {"special flag 4", [](MailFields& f) { f.specialFlag = 4; }, true, false,
-       "判定：○解析したメール：受け付けますが、\n特殊任務フラグ４で文面やお礼が変わります。"},
+       Sjis(u8"判定：○解析したメール：受け付けますが、\n特殊任務フラグ４で文面やお礼が変わります。")},
       // Typed numbers that the password cannot hold as typed.
       {"floor 200", [](MailFields& f) { f.floor = 200; }, false, false,
-       "判定：×　フロア２００はパスワードに入りきりません（０～１２７）。\nそのためチェックサムが合いません。"},
+       Sjis(u8"判定：×　フロア２００はパスワードに入りきりません（０～１２７）。\nそのためチェックサムが合いません。")},
       {"floor -5", [](MailFields& f) { f.floor = -5; }, false, false,
-       "判定：×　フロア－５はパスワードに入れられません（０～１２７）。\nそのためチェックサムが合いません。"},
+       Sjis(u8"判定：×　フロア－５はパスワードに入れられません（０～１２７）。\nそのためチェックサムが合いません。")},
       {"floor 200 and 文面 256", [](MailFields& f) { f.floor = 200, f.mailText = 256; }, false, false,
-       "判定：×　フロア２００と文面２５６はパスワードに入りきりません。\nそのためチェックサムが合いません。"},
+       Sjis(u8"判定：×　フロア２００と文面２５６はパスワードに入りきりません。\nそのためチェックサムが合いません。")},
       {"文面 256", [](MailFields& f) { f.mailText = 256; }, false, false,
-       "判定：○　受け付けますが、文面２５６は文面０・ID１として読まれます。"},
+       Sjis(u8"判定：○　受け付けますが、文面２５６は文面０・ID１として読まれます。")},
       {"ID 70000", [](MailFields& f) { f.mailId = 70000; }, false, false,
-       "判定：○　受け付けますが、ID７００００はID４４６４・\nダンジョン「でんじはのどうくつ」として読まれます。"},
+       Sjis(u8"判定：○　受け付けますが、ID７００００はID４４６４・\nダンジョン「でんじはのどうくつ」として読まれます。")},
       {"the lowest floor", [](MailFields& f) { f.floor = INT32_MIN; }, false, false,
-       "判定：○　受け付けますが、\nフロア－２１４７４８３６４８は０階として読まれます。"},
+       Sjis(u8"判定：○　受け付けますが、\nフロア－２１４７４８３６４８は０階として読まれます。")},
       {"floor 1096, read as a floor beyond the last", [](MailFields& f) { f.floor = 1096; }, false, false,
-       "判定：×　ちいさなもりは３階までです（指定：７２階）。\nフロア１０９６は７２階として読まれます。"},
+       Sjis(u8"判定：×　ちいさなもりは３階までです（指定：７２階）。\nフロア１０９６は７２階として読まれます。")},
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,15 +90,15 @@ TEST(VerdictLine, TextsByteForByte) {
 TEST(VerdictLine, TypedPasswordsFromTheirText) {
   struct Case {
     const char* name;
-    const char* password;
-    const char* line;
+    std::string password;
+    std::string line;
   };
   const Case cases[] = {
-      {"as created", "００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００", "判定：○解析したメール：ゲームはこの依頼を受け付けます。"},
-      {"checksum symbol s9 altered", "００Ｆ０け　０＃Ｘ１Ｕ００　＞０１００",
-       "判定：×解析したメール：\nチェックサムが内容と合いません（記録：１７３、計算：１７２）。"},
-      {"mail type in s6 altered", "００Ｆ０け　０９Ｘ１Ｔ００　＞０１００",
-       "判定：×解析したメール：\n救助依頼のメールではありません（メールの種別が違います）。"},
+      {"as created", Sjis(u8"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"), Sjis(u8"判定：○解析したメール：ゲームはこの依頼を受け付けます。")},
+      {"checksum symbol s9 altered", Sjis(u8"００Ｆ０け　０＃Ｘ１Ｕ００　＞０１００"),
+       Sjis(u8"判定：×解析したメール：\nチェックサムが内容と合いません（記録：１７３、計算：１７２）。")},
+      {"mail type in s6 altered", Sjis(u8"００Ｆ０け　０９Ｘ１Ｔ００　＞０１００"),
+       Sjis(u8"判定：×解析したメール：\n救助依頼のメールではありません（メールの種別が違います）。")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
