@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   cmake make g++                                  # the native build
   python3                                         # the build's converter of texts to code page 932; tools/web.sh's server
+  clang                                           # the clang preset: the core and its tests built by Clang too
   libgtest-dev googletest                         # GoogleTest, native and (from its sources) cross-built
   libbenchmark-dev libssl-dev                     # benchmarks, with OpenSSL as the SHA-256 yardstick
   libcli11-dev nlohmann-json3-dev                 # quorvel-cli: its argument parser and its JSON

@@ -198,6 +198,7 @@ check_release() {
 step setup bash tools/setup.sh || { printf '\nThe set-up failed; nothing can be built without it.\n'; exit 1; }
 start_wine
 preset_steps native
+preset_steps clang
 preset_steps sanitize
 build_step windows && tested_exe=$(sha256sum <"$(folder windows)/ui/quorvel.exe" | cut -d' ' -f1)
 wine_ready && wine_ctest "windows: ctest under Wine, LANG=C.UTF-8" C.UTF-8 windows -E "^$imports_test\$"
