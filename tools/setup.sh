@@ -18,7 +18,7 @@ packages=(
   imagemagick                                     # screenshots (import)
   locales                                         # localedef, for ja_JP.UTF-8
   python3-cryptography-vectors                    # NIST's SHA-256 test vectors
-  afl++                                           # fuzzing
+  afl++ libclang-rt-14-dev                        # fuzzing: AFL++ for the GCC build, libFuzzer for the Clang one
   valgrind                                        # the leak soak
   cmark unzip                                     # the guide as a page in the release archive; the archive's check
   emscripten node-acorn                           # the web page: the core in WebAssembly; acorn for its optimiser

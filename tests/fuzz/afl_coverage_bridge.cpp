@@ -1,7 +1,7 @@
 // Coverage for AFL++ from GCC's own instrumentation.
 //
-// The codec's texts are Shift-JIS literals, which only GCC compiles (-fexec-charset=CP932), so the
-// fuzz target cannot be built with clang. AFL++'s GCC plugin (afl-g++-fast) would do, but Debian's
+// For the GCC build of the fuzz targets (a Clang build runs them on libFuzzer instead, see
+// CMakeLists.txt). AFL++'s GCC plugin (afl-g++-fast) would do, but Debian's
 // build of it refuses a GCC whose package revision differs from the one it was built against
 // ("GCC and plugin have incompatible versions"). GCC itself can call __sanitizer_cov_trace_pc at the
 // start of every basic block (-fsanitize-coverage=trace-pc); this turns each call into an AFL edge,
