@@ -10,6 +10,7 @@ escapes. Three jobs:
                              a catalog data file (one row a line) as a C++ row table
   source INPUT OUTPUT        a C++ source or header whose u8"..." literals become narrow literals of
                              code page 932 byte escapes; nothing else in it changes
+  check SOURCE...            that no narrow literal of these sources holds anything but ASCII
 
 A character converts only to its exact code page 932 form, as Windows' own conversion does with
 WC_NO_BEST_FIT_CHARS: a character with no such form, a catalog row too long or a narrow literal that
@@ -236,7 +237,17 @@ _IDENTIFIER = re.compile(r"[A-Za-z_0-9]")
 
 
 def convert_source(input_path, output, display_name):
-    source = read_utf8(input_path)
+    write_if_changed(output, converted_source(read_utf8(input_path), display_name))
+
+
+def check_sources(paths):
+    """Every narrow literal of these sources is ASCII, and every u8 literal has a code page 932
+    form: no text of the program is left to a compiler's execution character set."""
+    for path in paths:
+        converted_source(read_utf8(path), path)
+
+
+def converted_source(source, display_name):
     out = [f'#line 1 "{display_name}"\n']
     i = 0
     n = len(source)
@@ -313,7 +324,7 @@ def convert_source(input_path, output, display_name):
         out.append(piece)
         line += piece.count("\n")
         i = m.end()
-    write_if_changed(output, "".join(out))
+    return "".join(out)
 
 
 def main(argv):
@@ -324,6 +335,8 @@ def main(argv):
             make_catalog(argv[2], argv[3], argv[4], int(argv[5]), int(argv[6]))
         elif len(argv) in (4, 5) and argv[1] == "source":
             convert_source(argv[2], argv[3], argv[4] if len(argv) == 5 else argv[2])
+        elif len(argv) >= 3 and argv[1] == "check":
+            check_sources(argv[2:])
         else:
             print(__doc__, file=sys.stderr)
             return 2

@@ -98,5 +98,15 @@ class Source(Work):
             self.assertFalse(os.path.exists(out))
 
 
+class Check(Work):
+    def test_names_a_narrow_literal_with_text_other_than_ascii(self):
+        good = self.write("good.cpp", 'const char* a = u8"メール"; // "コメント"\n')
+        bad = self.write("bad.cpp", 'int a;\nconst char* b = "メール";\n')
+        self.assertEqual(run("check", good).returncode, 0)
+        result = run("check", good, bad)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(bad + ":2: a narrow literal with text other than ASCII", result.stderr)
+
+
 if __name__ == "__main__":
     unittest.main()
