@@ -170,6 +170,18 @@ take_screenshots() {
   [[ -s $artifacts/main-window.png && -s $artifacts/about-box.png ]]
 }
 
+# The web page in Debian's chromium: Playwright Test from npm (pinned by web/package-lock.json, no
+# browser download); the expected results from the native build's web_expectations; the screenshots
+# beside the window's.
+web_tests() {
+  local build
+  build=$(realpath -m "$build_root")
+  (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund) &&
+    (cd web && QUORVEL_WEB_PAGE=$build/web/page/quorvel.html \
+      QUORVEL_WEB_EXPECTATIONS=$build/native/tests/web/web_expectations \
+      QUORVEL_WEB_ARTIFACTS=$build/artifacts QUORVEL_WEB_RESULTS=$build/web-test-results npx playwright test)
+}
+
 # The release archive holds the program, the guide and whichever other front ends the tree has, and
 # its quorvel.exe is the one these tests ran.
 release_contents=(quorvel.exe guide.html images/main-window.png images/report-box.png)
@@ -207,6 +219,8 @@ is_built windows && ctest_step "windows: quorvel.exe imports only Windows DLLs" 
 wine_ready && has_hidden_tests && build_step windows windows-other-digest -DQUORVEL_UNLOCK_DIGEST="$other_digest" -- --target quorvel quorvel_e2e && other_digest_tests
 step "fuzz: smoke run, 30 s" bash tests/fuzz/smoke.sh "$(folder fuzz)" 30
 wine_ready && { quorvel_wineserver_restart; LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 step screenshots take_screenshots; }
+build_step web
+is_built native && is_built web && tests_step "web: browser tests in chromium (Playwright)" web_tests
 is_built windows && step "release archive: made and checked" check_release
 
 # --- summary --------------------------------------------------------------------------------------

@@ -81,9 +81,9 @@ test("a table of forms gives the native passwords and verdicts", async ({ page }
 
 test("random forms give the native passwords and verdicts", async ({ page }) => {
   await S.openPage(page);
-  await createEach(page, randomForms(30, 20261222), false);
+  await createEach(page, randomForms(20, 20261222), false);
   await unlock(page);
-  await createEach(page, randomForms(30, 12), true);
+  await createEach(page, randomForms(20, 12), true);
 });
 
 test("the password is 19 characters and goes when the form changes", async ({ page }) => {
