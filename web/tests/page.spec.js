@@ -10,6 +10,12 @@ test("the page is one file of at most 300 KB", () => {
   expect(fs.statSync(S.pagePath).size).toBeLessThanOrEqual(300 * 1000);
 });
 
+// Typed text reaches the page as text: nothing in it parses markup.
+test("no script of the page writes markup", () => {
+  const page = fs.readFileSync(S.pagePath, "utf8");
+  expect(page.match(/innerHTML|outerHTML|insertAdjacentHTML|document\.write|createContextualFragment/g)).toBeNull();
+});
+
 // Every state worth a look: the start, a created password, a report, an error, hidden mode.
 async function visitEveryState(page, each) {
   await each("start");
