@@ -26,10 +26,9 @@ constexpr RangeCheck kRangeChecks[] = {
     {&MailFields::dungeon, kDungeonRows - 1},
 };
 
-}  // namespace
-
-MailFields UnpackMail(const MailSymbols& s) {
-  // The inverse of EncodeMail's layout for fields within their widths; every symbol is 0..127.
+// The inverse of EncodeMail's layout for fields within their widths; every symbol is 0..127. Inline,
+// so that DecodeMail writes the fields straight into its result.
+inline MailFields Unpack(const MailSymbols& s) {
   MailFields f;
   f.objective = (s[2] & 0x01) << 2 | (s[6] >> 5 & 0x03);
   f.specialFlag = s[2] >> 1 & 0x0F;
@@ -47,6 +46,10 @@ MailFields UnpackMail(const MailSymbols& s) {
   return f;
 }
 
+}  // namespace
+
+MailFields UnpackMail(const MailSymbols& symbols) { return Unpack(symbols); }
+
 bool WithinCatalogRanges(const MailFields& fields) {
   // Unpacked fields are never negative, so only the upper bounds need checking.
   return std::all_of(std::begin(kRangeChecks), std::end(kRangeChecks),
@@ -58,11 +61,12 @@ std::optional<DecodedMail> DecodeMail(std::string_view shiftJisText) {
   if (scanned.count != kSymbolCount) return std::nullopt;  // 18 to 20 fail too: no truncation
   MailSymbols symbols;
   std::memcpy(symbols.data(), scanned.values.data(), kSymbolCount);
-  const MailFields fields = UnpackMail(symbols);
+  const MailFields fields = Unpack(symbols);
   if (!WithinCatalogRanges(fields)) return std::nullopt;
   // Every accepted candidate equals the alphabet entry of its symbol, so the echo line of the
   // normalised characters, with a full-width space after the 5th and the 12th, is the rendering.
-  return DecodedMail{fields, RenderPassword(symbols), symbols};
+  // Made in the result's own place: the record is copied once, not twice.
+  return std::optional<DecodedMail>(std::in_place, fields, RenderPassword(symbols), symbols);
 }
 
 }  // namespace quorvel

@@ -15,6 +15,9 @@
 namespace quorvel {
 
 struct DecodedMail {
+  DecodedMail() = default;
+  DecodedMail(const MailFields& f, const PasswordText& e, const MailSymbols& s) : fields(f), echoLine(e), symbols(s) {}
+
   MailFields fields;     // every field non-negative and within its width
   PasswordText echoLine;  // the accepted characters, normalised, with a full-width space after the 5th and 12th
   MailSymbols symbols;   // the 17 symbols read, for checks that look past the fields (the mail type)

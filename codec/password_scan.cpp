@@ -4,10 +4,13 @@
 // look-alike substitution may then apply, and the candidate counts when the alphabet holds it.
 //
 // The rules are written out below as the characters they produce, and the compiler works them out
-// into tables, so that the scan itself does one look-up per character.
+// into one table indexed by a character's two bytes, so that the scan itself does one look-up per
+// character and appends without a branch.
 //
 // Texts are u8 literals, compiled as their code page 932 bytes (cmake/QuorvelText.cmake).
 #include "codec/password_scan.h"
+
+#include <algorithm>
 
 #include "codec/password_alphabet.h"
 #include "text/shift_jis_char.h"
@@ -55,88 +58,101 @@ constexpr DoubleByte SingleByteCandidate(unsigned char b) {
 
 // Characters that are typed for alphabet characters they look like. At most one applies; since an
 // ASCII O first becomes "Ｏ", it reads as "０" too.
+struct LookAlike {
+  DoubleByte typed;
+  DoubleByte meant;
+};
+constexpr LookAlike kLookAlikes[] = {
+    {CharOf(u8"Ｏ"), CharOf(u8"０")},
+    {CharOf(u8"×"), CharOf(u8"Ｘ")},
+    {CharOf(u8"二"), CharOf(u8"ニ")},
+};
+
 constexpr DoubleByte Substitute(DoubleByte c) {
-  if (c == CharOf(u8"Ｏ")) return CharOf(u8"０");
-  if (c == CharOf(u8"×")) return CharOf(u8"Ｘ");
-  if (c == CharOf(u8"二")) return CharOf(u8"ニ");
+  for (const LookAlike& l : kLookAlikes) {
+    if (c == l.typed) return l.meant;
+  }
   return c;
 }
 
-// What a candidate reads as: its symbol value, or kPassedOver (outside the alphabet, or the separator).
-constexpr int8_t kPassedOver = -1;
-constexpr int8_t kLeadByte = -2;  // in the single-byte table: the byte begins a double-byte character
+// What a candidate reads as: its symbol value (0..127), or kPassedOver (outside the alphabet, or the
+// separator).
+constexpr uint8_t kPassedOver = 0x80;
 
-// Used only while the tables below are built, at compile time.
-constexpr int8_t SymbolOf(DoubleByte candidate) {
+// Used only while the table below is built, at compile time.
+constexpr uint8_t SymbolOf(DoubleByte candidate) {
   for (int v = 0; v < kSeparatorIndex; ++v) {
-    if (candidate == PairAt(kPasswordAlphabetText, v)) return static_cast<int8_t>(v);
+    if (candidate == PairAt(kPasswordAlphabetText, v)) return static_cast<uint8_t>(v);
   }
   return kPassedOver;
 }
 
-// Every alphabet character has the lead byte 81, 82 or 83, so a character with any other lead byte
-// can become a symbol only by a substitution (二 to ニ).
-constexpr unsigned char kFirstAlphabetLead = 0x81;
-constexpr unsigned char kLastAlphabetLead = 0x83;
-
-// The rules above, worked out for every byte and for every character with an alphabet lead byte,
-// so that the scan does one look-up per character.
+// The rules above, worked out for every pair of bytes: entry (next << 8 | b) is what the character
+// that starts with byte b reads as, next being the byte after it (0 at the end of the text). A byte
+// that is no lead byte reads the same whatever follows it; a lead byte and its trail byte are one
+// character. So the scan does one look-up per character, whatever kind it is. The byte after comes
+// first in the index so that the two bytes, read as one little-endian number, are the index.
 struct ScanTable {
-  int8_t singleByte[256];
-  int8_t alphabetLead[kLastAlphabetLead - kFirstAlphabetLead + 1][256];
+  std::array<uint8_t, 256 * 256> symbol;
+  std::array<uint8_t, 256> length;  // bytes of the character that starts with b: 1, or 2 for a lead byte
 };
+
+// The table's index of a double-byte character: its trail byte, then its lead byte.
+constexpr unsigned IndexOf(DoubleByte c) { return static_cast<unsigned>((c & 0xFF) << 8 | c >> 8); }
 
 constexpr ScanTable MakeScanTable() {
   ScanTable table{};
+  table.symbol.fill(kPassedOver);
   for (int b = 0; b < 256; ++b) {
     const auto byte = static_cast<unsigned char>(b);
-    table.singleByte[b] = IsShiftJisLeadByte(byte) ? kLeadByte : SymbolOf(Substitute(SingleByteCandidate(byte)));
+    table.length[b] = IsShiftJisLeadByte(byte) ? 2 : 1;
+    if (IsShiftJisLeadByte(byte)) continue;
+    const uint8_t symbol = SymbolOf(Substitute(SingleByteCandidate(byte)));
+    for (int next = 0; next < 256; ++next) table.symbol[next << 8 | b] = symbol;
   }
-  for (int lead = kFirstAlphabetLead; lead <= kLastAlphabetLead; ++lead) {
-    for (int trail = 0; trail < 256; ++trail) {
-      table.alphabetLead[lead - kFirstAlphabetLead][trail] =
-          SymbolOf(Substitute(static_cast<DoubleByte>(lead << 8 | trail)));
-    }
-  }
+  // Double-byte characters read as the alphabet entry they are, or as the one they look like. Every
+  // other one (the separator among them) is passed over, as the fill left it.
+  for (int v = 0; v < kSeparatorIndex; ++v) table.symbol[IndexOf(PairAt(kPasswordAlphabetText, v))] = static_cast<uint8_t>(v);
+  for (const LookAlike& l : kLookAlikes) table.symbol[IndexOf(l.typed)] = SymbolOf(l.meant);
   return table;
 }
 
 constexpr ScanTable kScanTable = MakeScanTable();
 
-// Outside the alphabet's lead bytes only one character reads as a symbol: the kanji 二, as ニ.
-constexpr DoubleByte kKanjiTwo = CharOf(u8"二");
-static_assert(kKanjiTwo >> 8 < kFirstAlphabetLead || kKanjiTwo >> 8 > kLastAlphabetLead);
-constexpr int8_t kSymbolOfKanjiTwo = SymbolOf(Substitute(kKanjiTwo));
-
-int8_t DoubleByteSymbol(unsigned char lead, unsigned char trail) {
-  if (lead >= kFirstAlphabetLead && lead <= kLastAlphabetLead) {
-    return kScanTable.alphabetLead[lead - kFirstAlphabetLead][trail];
-  }
-  return static_cast<DoubleByte>(lead << 8 | trail) == kKanjiTwo ? kSymbolOfKanjiTwo : kPassedOver;
-}
-
 }  // namespace
 
 ScannedSymbols ScanPassword(std::string_view shiftJisText) {
-  // The list and its count are locals until the end: stores into the result while reading the
-  // text's bytes would make the compiler reload both at every step.
-  std::array<uint8_t, kMaxScannedSymbols> values{};
-  int count = 0;
+  // Every candidate is stored at the end of the list and counted only when it is a symbol, so that
+  // the loop has no branch on what the character is: a store that does not count is overwritten.
+  ScannedSymbols scanned;
+  std::size_t count = 0;
+  const auto take = [&scanned, &count](unsigned pair) {
+    const uint8_t symbol = kScanTable.symbol[pair];
+    scanned.values[count] = symbol;
+    count += symbol < kPassedOver;
+  };
   const auto* p = reinterpret_cast<const unsigned char*>(shiftJisText.data());
   const auto* const end = p + shiftJisText.size();
-  while (p < end) {
-    const unsigned char b = *p++;
-    int8_t symbol = kScanTable.singleByte[b];
-    if (symbol == kLeadByte) {
-      if (p == end) break;  // a lead byte without its trail byte: passed over
-      symbol = DoubleByteSymbol(b, *p++);
+  if (p != end) {
+    // While a byte follows, the pair of bytes indexes the table; the last byte alone pairs with 0,
+    // so a lead byte at the very end is passed over and nothing past the text is read.
+    const auto* const last = end - 1;
+    // The list grows by at most one symbol a byte, so over the next (20 - count) bytes every store
+    // falls inside it and the inner loop need not look at the count. Once the list is full, every
+    // later symbol would be passed over, so the scan stops.
+    while (p < last && count < kMaxScannedSymbols) {
+      const auto* const stop =
+          p + std::min<std::ptrdiff_t>(last - p, static_cast<std::ptrdiff_t>(kMaxScannedSymbols - count));
+      while (p < stop) {
+        const unsigned b = p[0];
+        take(static_cast<unsigned>(p[1]) << 8 | b);
+        p += kScanTable.length[b];
+      }
     }
-    if (symbol == kPassedOver) continue;
-    values[count++] = static_cast<uint8_t>(symbol);
-    // Once the list is full every later symbol would be passed over, so the scan may stop here.
-    if (count == kMaxScannedSymbols) break;
+    if (p == last && count < kMaxScannedSymbols) take(*p);
   }
-  return {values, count};
+  scanned.count = static_cast<int>(count);
+  return scanned;
 }
 
 }  // namespace quorvel

@@ -26,7 +26,7 @@ void BM_EncodeAndRender(benchmark::State& state) {
 BENCHMARK(BM_EncodeAndRender);
 
 // As copied from a created password, and as a user types it by hand.
-void BM_DecodeMail(benchmark::State& state, const char* typed) {
+void BM_DecodeMail(benchmark::State& state, std::string typed) {
   const std::string text = typed;
   for (auto _ : state) {
     auto decoded = DecodeMail(text);

@@ -16,7 +16,7 @@
 namespace {
 
 // A 19-character password as creation shows it, and the mission it carries.
-const std::string kPassword = Sjis(u8"１んひ６キ　０ムモＮＶミん　Ｄ０キん（");
+const std::string kPassword = quorvel::Sjis(u8"１んひ６キ　０ムモＮＶミん　Ｄ０キん（");
 const quorvel::MailFields kMission{3, 0, 423, 423, 239, 7, 239, 0, 255, 65535, 97, 99, 0};
 
 // Each returns its result, so that the result is released by the caller, outside the count: the
