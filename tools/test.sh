@@ -181,6 +181,14 @@ web_tests() {
       QUORVEL_WEB_EXPECTATIONS=$build/native/tests/web/web_expectations \
       QUORVEL_WEB_ARTIFACTS=$build/artifacts QUORVEL_WEB_RESULTS=$build/web-test-results npx playwright test)
 }
+# The page of a build with another unlock digest: its own phrase unlocks, the default one does not.
+web_other_digest_tests() {
+  local build
+  build=$(realpath -m "$build_root")
+  (cd web && QUORVEL_WEB_PAGE=$build/web-other-digest/page/quorvel.html QUORVEL_WEB_UNLOCK_PHRASE=$other_phrase \
+    QUORVEL_WEB_OTHER_PHRASE="secret mail" QUORVEL_WEB_RESULTS=$build/web-other-digest-test-results \
+    npx playwright test tests/digest.spec.js)
+}
 
 # The release archive holds the program, the guide and whichever other front ends the tree has, and
 # its quorvel.exe is the one these tests ran.
@@ -221,6 +229,7 @@ step "fuzz: smoke run, 30 s" bash tests/fuzz/smoke.sh "$(folder fuzz)" 30
 wine_ready && { quorvel_wineserver_restart; LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 step screenshots take_screenshots; }
 build_step web
 is_built native && is_built web && tests_step "web: browser tests in chromium (Playwright)" web_tests
+is_built native && is_built web && build_step web web-other-digest -DQUORVEL_UNLOCK_DIGEST="$other_digest" && tests_step "web, another unlock digest: hidden mode in chromium" web_other_digest_tests
 is_built windows && step "release archive: made and checked" check_release
 
 # --- summary --------------------------------------------------------------------------------------
