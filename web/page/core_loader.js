@@ -1,12 +1,21 @@
-// Loads the core, the WebAssembly module inlined just above (its factory is QuorvelCore), and hands
-// back the functions the page calls, on plain values: the page never reaches into the module's
-// memory. This is the one place that does: texts go in as UTF-8 through the module's input buffer
+// Loads the core, the WebAssembly module inlined just above (its factory is QuorvelCore, its bytes
+// kQuorvelWasmGzip: gzip, then base64), and hands back the functions the page calls, on plain values:
+// the page never reaches into the module's memory. This is the one place that does: texts go in as UTF-8 through the module's input buffer
 // and come back as UTF-8 strings (binding/web_exports.cpp), several joined by the separators 1F and
 // 1E. The module keeps a copy of the form; each call first hands over the fields that changed. Two
 // savings for the keystroke, the one call made often: the input buffer is reused, and a verdict
 // that has not changed is not sent again.
+async function quorvelWasmBytes() {
+  const packed = atob(kQuorvelWasmGzip);
+  const bytes = new Uint8Array(packed.length);
+  for (let i = 0; i < packed.length; ++i) bytes[i] = packed.charCodeAt(i);
+  // Unpacked in memory: a Blob's stream, never a request.
+  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
+  return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
 async function loadQuorvelCore() {
-  const module = await QuorvelCore();
+  const module = await QuorvelCore({ wasmBinary: await quorvelWasmBytes() });
   const kUnit = "\x1f";
   const kRecord = "\x1e";
   const listFields = ["objective", "client", "target", "item", "rewardType", "rewardItem", "rewardArea", "dungeon"];
