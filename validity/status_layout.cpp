@@ -28,34 +28,55 @@ struct Body {
   std::vector<BreakPlace> places;
 };
 
+// A character as one number: its byte, or its lead byte times 256 and its trail byte. Comparing
+// numbers rather than texts keeps the reading of a sentence quick: a bulk run of the console
+// program lays out a verdict for every line it reads.
+constexpr unsigned CodeOf(std::string_view c) {
+  const auto byte = [&c](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(c[i])); };
+  return c.size() == 2 ? byte(0) << 8 | byte(1) : byte(0);
+}
+
 Body ReadBody(std::string_view body) {
-  static constexpr std::string_view kFullStop = u8"。", kComma = u8"、";
-  static constexpr std::string_view kOpening[] = {u8"「", u8"（"};
-  static constexpr std::string_view kClosing[] = {u8"」", u8"）"};
-  const auto isOneOf = [](std::string_view c, const std::string_view (&set)[2]) {
-    return std::find(std::begin(set), std::end(set), c) != std::end(set);
-  };
+  static constexpr unsigned kFullStop = CodeOf(u8"。"), kComma = CodeOf(u8"、");
+  static constexpr unsigned kOpening[] = {CodeOf(u8"「"), CodeOf(u8"（")};
+  static constexpr unsigned kClosing[] = {CodeOf(u8"」"), CodeOf(u8"）")};
+  static constexpr unsigned kMark = static_cast<unsigned char>(kWordBreak);
+  const auto isOneOf = [](unsigned code, const unsigned (&set)[2]) { return code == set[0] || code == set[1]; };
   Body out;
+  // A place is an offset into the visible text, which is the body less the marks before it; the
+  // visible text itself is copied at the end, in the runs between the marks.
+  std::size_t marks = 0;
   int depth = 0;
+  const auto place = [&out, &marks](BreakKind kind, std::size_t bodyAt) { out.places.push_back({kind, bodyAt - marks}); };
   for (std::size_t at = 0; at < body.size();) {
+    const std::size_t start = at;
     const std::size_t length = CharLength(body, at);
-    const std::string_view c = body.substr(at, length);
+    const unsigned code = CodeOf(body.substr(at, length));
     at += length;
-    if (c.size() == 1 && c[0] == kWordBreak) {
-      if (depth == 0) out.places.push_back({BreakKind::WordMark, out.visible.size()});
+    if (code == kMark) {
+      if (depth == 0) place(BreakKind::WordMark, start);
+      ++marks;
       continue;
     }
-    if (isOneOf(c, kOpening)) {
-      if (depth == 0) out.places.push_back({BreakKind::BracketEdge, out.visible.size()});
+    if (isOneOf(code, kOpening)) {
+      if (depth == 0) place(BreakKind::BracketEdge, start);
       ++depth;
     }
-    out.visible += c;
-    if (isOneOf(c, kClosing) && depth > 0 && --depth == 0) {
-      out.places.push_back({BreakKind::BracketEdge, out.visible.size()});
-    }
-    if (depth == 0 && c == kFullStop) out.places.push_back({BreakKind::FullStop, out.visible.size()});
-    if (depth == 0 && c == kComma) out.places.push_back({BreakKind::Comma, out.visible.size()});
+    if (isOneOf(code, kClosing) && depth > 0 && --depth == 0) place(BreakKind::BracketEdge, at);
+    if (depth == 0 && code == kFullStop) place(BreakKind::FullStop, at);
+    if (depth == 0 && code == kComma) place(BreakKind::Comma, at);
   }
+  out.visible.reserve(body.size() - marks);
+  std::size_t run = 0;
+  for (std::size_t at = 0; at < body.size();) {
+    const std::size_t length = CharLength(body, at);
+    if (length == 1 && body[at] == kWordBreak) {
+      out.visible.append(body.substr(run, at - run));
+      run = at + 1;
+    }
+    at += length;
+  }
+  out.visible.append(body.substr(run));
   return out;
 }
 
@@ -73,7 +94,9 @@ int DisplayUnits(std::string_view text) {
 
 std::optional<std::string> LayOutStatus(std::string_view head, std::string_view gap, std::string_view body) {
   Body b = ReadBody(body);
-  const std::string oneLine = std::string(head) + std::string(gap) + b.visible;
+  std::string oneLine;
+  oneLine.reserve(head.size() + gap.size() + b.visible.size());
+  oneLine.append(head).append(gap).append(b.visible);
   if (DisplayUnits(oneLine) <= kStatusLineUnits) return oneLine;
 
   b.places.push_back({BreakKind::AfterHead, 0});
