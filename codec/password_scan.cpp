@@ -3,9 +3,9 @@
 // one double-byte character, and any other byte stays a single byte, which no alphabet entry is. One
 // look-alike substitution may then apply, and the candidate counts when the alphabet holds it.
 //
-// The rules are written out below as the characters they produce, and the compiler works them out
-// into one table indexed by a character's two bytes, so that the scan itself does one look-up per
-// character and appends without a branch.
+// The rules are written out below as the characters they produce, and are worked out once into one
+// table indexed by a character's two bytes, so that the scan itself does one look-up per character
+// and appends without a branch.
 //
 // Texts are u8 literals, compiled as their code page 932 bytes (cmake/QuorvelText.cmake).
 #include "codec/password_scan.h"
@@ -79,7 +79,7 @@ constexpr DoubleByte Substitute(DoubleByte c) {
 // separator).
 constexpr uint8_t kPassedOver = 0x80;
 
-// Used only while the table below is built, at compile time.
+// Used only while the table below is built.
 constexpr uint8_t SymbolOf(DoubleByte candidate) {
   for (int v = 0; v < kSeparatorIndex; ++v) {
     if (candidate == PairAt(kPasswordAlphabetText, v)) return static_cast<uint8_t>(v);
@@ -92,42 +92,52 @@ constexpr uint8_t SymbolOf(DoubleByte candidate) {
 // that is no lead byte reads the same whatever follows it; a lead byte and its trail byte are one
 // character. So the scan does one look-up per character, whatever kind it is. The byte after comes
 // first in the index so that the two bytes, read as one little-endian number, are the index.
+//
+// It is filled when the program starts rather than by the compiler: as data in the executable its
+// 64 KiB would be most of what the web page weighs (the module is inlined into the page), while
+// filling it takes well under a millisecond.
 struct ScanTable {
   std::array<uint8_t, 256 * 256> symbol;
   std::array<uint8_t, 256> length;  // bytes of the character that starts with b: 1, or 2 for a lead byte
 };
 
+ScanTable gScanTable;
+bool gScanTableFilled = false;
+
 // The table's index of a double-byte character: its trail byte, then its lead byte.
 constexpr unsigned IndexOf(DoubleByte c) { return static_cast<unsigned>((c & 0xFF) << 8 | c >> 8); }
 
-constexpr ScanTable MakeScanTable() {
-  ScanTable table{};
-  table.symbol.fill(kPassedOver);
+void FillScanTable() {
+  ScanTable& t = gScanTable;
+  t.symbol.fill(kPassedOver);
   for (int b = 0; b < 256; ++b) {
     const auto byte = static_cast<unsigned char>(b);
-    table.length[b] = IsShiftJisLeadByte(byte) ? 2 : 1;
+    t.length[b] = IsShiftJisLeadByte(byte) ? 2 : 1;
     if (IsShiftJisLeadByte(byte)) continue;
-    const uint8_t symbol = SymbolOf(Substitute(SingleByteCandidate(byte)));
-    for (int next = 0; next < 256; ++next) table.symbol[next << 8 | b] = symbol;
+    const uint8_t candidate = SymbolOf(Substitute(SingleByteCandidate(byte)));
+    for (int next = 0; next < 256; ++next) t.symbol[next << 8 | b] = candidate;
   }
   // Double-byte characters read as the alphabet entry they are, or as the one they look like. Every
   // other one (the separator among them) is passed over, as the fill left it.
-  for (int v = 0; v < kSeparatorIndex; ++v) table.symbol[IndexOf(PairAt(kPasswordAlphabetText, v))] = static_cast<uint8_t>(v);
-  for (const LookAlike& l : kLookAlikes) table.symbol[IndexOf(l.typed)] = SymbolOf(l.meant);
-  return table;
+  for (int v = 0; v < kSeparatorIndex; ++v) t.symbol[IndexOf(PairAt(kPasswordAlphabetText, v))] = static_cast<uint8_t>(v);
+  for (const LookAlike& l : kLookAlikes) t.symbol[IndexOf(l.typed)] = SymbolOf(l.meant);
+  gScanTableFilled = true;
 }
 
-constexpr ScanTable kScanTable = MakeScanTable();
+// Filled at start-up, before any thread of the program's own exists. A scan that runs earlier still,
+// from another file's start-up code, fills it first itself.
+[[maybe_unused]] const bool gScanTableFilledAtStart = (FillScanTable(), true);
 
 }  // namespace
 
 ScannedSymbols ScanPassword(std::string_view shiftJisText) {
   // Every candidate is stored at the end of the list and counted only when it is a symbol, so that
   // the loop has no branch on what the character is: a store that does not count is overwritten.
+  if (!gScanTableFilled) [[unlikely]] FillScanTable();
   ScannedSymbols scanned;
   std::size_t count = 0;
   const auto take = [&scanned, &count](unsigned pair) {
-    const uint8_t symbol = kScanTable.symbol[pair];
+    const uint8_t symbol = gScanTable.symbol[pair];
     scanned.values[count] = symbol;
     count += symbol < kPassedOver;
   };
@@ -146,7 +156,7 @@ ScannedSymbols ScanPassword(std::string_view shiftJisText) {
       while (p < stop) {
         const unsigned b = p[0];
         take(static_cast<unsigned>(p[1]) << 8 | b);
-        p += kScanTable.length[b];
+        p += gScanTable.length[b];
       }
     }
     if (p == last && count < kMaxScannedSymbols) take(*p);
