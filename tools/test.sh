@@ -187,7 +187,7 @@ web_other_digest_tests() {
   build=$(realpath -m "$build_root")
   (cd web && QUORVEL_WEB_PAGE=$build/web-other-digest/page/quorvel.html QUORVEL_WEB_UNLOCK_PHRASE=$other_phrase \
     QUORVEL_WEB_OTHER_PHRASE="secret mail" QUORVEL_WEB_RESULTS=$build/web-other-digest-test-results \
-    npx playwright test tests/digest.spec.js)
+    npx playwright test tests/digest.test.js)
 }
 
 # The release archive holds the program, the guide and whichever other front ends the tree has, and

@@ -22,6 +22,7 @@ const chromium = process.env.QUORVEL_CHROMIUM || onPath("chromium") || onPath("c
 
 module.exports = defineConfig({
   testDir: "tests",
+  testMatch: "**/*.test.js",
   outputDir: process.env.QUORVEL_WEB_RESULTS || path.join(root, "build/web-test-results"),
   reporter: [["list"]],
   fullyParallel: true,
