@@ -100,7 +100,8 @@ FormOptionSet AddFormOptions(CLI::App& command) {
 void AddOutputOptions(CLI::App& command, Settings& settings) {
   command.add_flag("--json", settings.json, "one JSON object a line: fields, row texts, password, verdict");
   command.add_option("--encoding", settings.encoding,
-                     "utf-8 (default) or cp932: the bytes of input passwords, of options and of redirected output")
+                     "utf-8 (default) or cp932: the bytes of what is read (passwords, option values) and of output to "
+                     "a file or pipe; a Windows console window always speaks Unicode, and so do arguments on Windows")
       ->check(CLI::IsMember({"utf-8", "cp932"}))
       ->type_name("NAME");
 }
