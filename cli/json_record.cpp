@@ -1,5 +1,6 @@
 #include "cli/json_record.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <nlohmann/json.hpp>
@@ -153,7 +154,7 @@ void AppendJsonMission(std::string& out, const JsonOrigin& origin, const Mission
   AppendPassword(out, record.password);
   if (withFields) {
     const MailFields& f = record.fields;
-    const std::pair<const char*, int32_t> fields[] = {
+    const std::pair<std::string_view, int32_t> fields[] = {
         {",\"fields\":{\"objective\":", f.objective}, {",\"specialFlag\":", f.specialFlag},
         {",\"client\":", f.client},                  {",\"target\":", f.target},
         {",\"item\":", f.item},                      {",\"rewardCode\":", f.rewardCode},
@@ -161,10 +162,15 @@ void AppendJsonMission(std::string& out, const JsonOrigin& origin, const Mission
         {",\"mailText\":", f.mailText},              {",\"mailId\":", f.mailId},
         {",\"dungeon\":", f.dungeon},                {",\"floor\":", f.floor},
         {",\"checksum\":", f.checksum}};
+    // Names and numbers laid out in one buffer and appended at once: 13 names of at most 26 bytes
+    // and 13 numbers of at most 11 characters fit in 512 bytes.
+    char buffer[512];
+    char* at = buffer;
     for (const auto& [name, value] : fields) {
-      out += name;
-      AppendNumber(out, value);
+      at = std::copy(name.begin(), name.end(), at);
+      at = std::to_chars(at, buffer + sizeof buffer, value).ptr;
     }
+    out.append(buffer, static_cast<std::size_t>(at - buffer));
     out += "},\"texts\":{\"objective\":";
     AppendRow(out, pieces.objective, f.objective);
     out += ",\"client\":";
