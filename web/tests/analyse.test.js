@@ -28,6 +28,8 @@ const variations = {
   "in lower case": (p) => p.normalize("NFKC").toLowerCase(),
   "with a symbol too many": (p) => p + "０",
   "cut short": (p) => p.slice(0, 15),
+  // Left out as characters without a Shift-JIS form.
+  "with an emoji and a replacement character": (p) => `\u{1F600}${p.slice(0, 4)}\ufffd${p.slice(4)}`,
 };
 
 async function analyse(page, text) {
@@ -61,6 +63,22 @@ test("typed passwords give the native report and verdict, or the error text", as
 
   await S.openPage(page);
   for (const [i, t] of typed.entries()) await expectOutcome(page, t.text, expected[i], t.label);
+});
+
+// Half a surrogate pair can reach the box only from a script or a paste (Playwright's fill would
+// replace it on the way): the page reads it as U+FFFD, as UTF-8 has it, and leaves it out alone,
+// not with the character after it.
+test("half a surrogate pair is left out, and only it", async ({ page }) => {
+  const password = passwords[2];
+  const [expected] = S.nativeAnalyse([`${password.slice(0, 4)}\ufffd${password.slice(4)}`]);
+  expect(expected).not.toBeNull();
+  await S.openPage(page);
+  await page.evaluate(([head, tail]) => {
+    document.getElementById("analyse-input").value = head + String.fromCharCode(0xd83d) + tail;
+  }, [password.slice(0, 4), password.slice(4)]);
+  await page.click("#analyse");
+  expect(await page.textContent("#report")).toBe(expected.report);
+  expect(await page.textContent("#verdict")).toBe(expected.verdict);
 });
 
 test("while typing, the report follows the text and no error interrupts", async ({ page }) => {
@@ -115,10 +133,19 @@ test.describe("with the clipboard", () => {
 
   test("copy puts the report with CR LF, and the password, on the clipboard", async ({ page }) => {
     await S.openPage(page);
-    const [expected] = S.nativeAnalyse([passwords[2]]);
-    await analyse(page, passwords[2]);
-    await page.click("#copy-report");
-    expect(await clipboard(page)).toBe(expected.report.replaceAll("\n", "\r\n"));
+    // Again after a text that is no password, typed otherwise, then another password: each copy is
+    // the report on show.
+    const sequence = [passwords[2], "hello", passwords[2].normalize("NFKC"), passwords[1]];
+    const expected = S.nativeAnalyse(sequence);
+    for (const [i, text] of sequence.entries()) {
+      await analyse(page, text);
+      if (!expected[i]) {
+        await expect(page.locator("#copy-report"), text).toBeHidden();
+        continue;
+      }
+      await page.click("#copy-report");
+      expect(await clipboard(page), text).toBe(expected[i].report.replaceAll("\n", "\r\n"));
+    }
 
     await page.click("#create");
     await page.click("#copy-password");
