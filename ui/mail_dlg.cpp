@@ -95,6 +95,12 @@ void CMailDlg::FillLists() {
 }
 
 BOOL CMailDlg::OnInitDialog() {
+  // The program the user just started takes the foreground before the dialog manager activates the
+  // window (by focusing its first control, while it is still hidden). Wine draws the caption as
+  // active only when the window is the foreground window at that moment, and does not redraw it
+  // when the process takes the foreground later, on showing: without this the main window starts
+  // with a grey caption. Windows grants the call to a process that the foreground process started.
+  ::SetForegroundWindow(m_hWnd);
   CDialog::OnInitDialog();
   FillLists();
 

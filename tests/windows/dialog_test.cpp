@@ -112,6 +112,46 @@ TEST(MainDialog, StartsWithTheFormsDefaults) {
   EXPECT_EQ(driver.Unexpected(), 0);
 }
 
+// The caption state that each window was last told by WM_NCACTIVATE (TRUE: drawn active).
+class CaptionStates {
+ public:
+  CaptionStates() { m_hook = SetWindowsHookExW(WH_CALLWNDPROC, &CaptionStates::Hook, nullptr, GetCurrentThreadId()); }
+  CaptionStates(const CaptionStates&) = delete;
+  CaptionStates& operator=(const CaptionStates&) = delete;
+  ~CaptionStates() { UnhookWindowsHookEx(m_hook); }
+  static int Of(HWND window) { return s_window == window ? s_state : -1; }
+
+ private:
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && message->message == WM_NCACTIVATE) {
+      s_window = message->hwnd;
+      s_state = message->wParam != FALSE ? 1 : 0;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  static inline HWND s_window = nullptr;
+  static inline int s_state = -1;
+  HHOOK m_hook;
+};
+
+// A program that the user has just started has the focus: its main window is the foreground window
+// and its caption is drawn active. (Wine draws the caption of a dialog inactive when the dialog
+// manager activates it before its process is in the foreground, and never redraws it.)
+TEST(MainDialog, StartsInTheForegroundWithAnActiveCaption) {
+  CaptionStates captions;
+  ModalDriver driver;
+  HWND foreground = nullptr, mainWindow = nullptr;
+  int caption = -1;
+  RunMainDialog(driver, [&](HWND main) {
+    mainWindow = main;
+    foreground = GetForegroundWindow();
+    caption = CaptionStates::Of(main);
+  });
+  EXPECT_EQ(foreground, mainWindow);
+  EXPECT_EQ(caption, 1);
+}
+
 TEST(MainDialog, ChoicesSwitchTheDependentLists) {
   ModalDriver driver;
   RunMainDialog(driver, [](HWND main) {
