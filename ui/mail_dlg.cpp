@@ -12,6 +12,7 @@
 #include "ui/framework/app.h"
 #include "ui/framework/data_exchange.h"
 #include "ui/framework/paint_dc.h"
+#include "ui/list_widths.h"
 #include "ui/one_command.h"
 #include "ui/resources/resource.h"
 
@@ -130,6 +131,13 @@ BOOL CMailDlg::OnInitDialog() {
   m_listRewardArea.SetCurSel(m_nRewardArea);
   m_listDungeon.SetCurSel(m_nDungeon);
   m_editFloor.SetWindowText("3");
+  CComboBox* const lists[] = {&m_listObjective,  &m_listClient,     &m_listTarget,     &m_listItem,
+                              &m_listRewardType, &m_listRewardItem, &m_listRewardArea, &m_listDungeon};
+  m_listTips.Create(m_hWnd);
+  for (CComboBox* list : lists) {
+    OpenAsWideAsWidestRow(*list);
+    m_listTips.Add(*list);
+  }
   ShowFormVerdict();
   // TRUE: the dialog manager puts the focus on the first tab stop, "終了".
   return TRUE;
@@ -165,7 +173,7 @@ void CMailDlg::OnPaint() {
 HCURSOR CMailDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
 
 void CMailDlg::OnSelchangeObjective() {
-  m_nObjective = KeptRow(m_listObjective, m_nObjective);
+  m_nObjective = ChosenRow(m_listObjective, m_nObjective);
   const ObjectiveEnables enables = ObjectiveRule(m_nObjective);
   m_listTarget.EnableWindow(enables.targetList);
   m_listItem.EnableWindow(enables.itemList);
@@ -173,22 +181,22 @@ void CMailDlg::OnSelchangeObjective() {
 }
 
 void CMailDlg::OnSelchangeClient() {
-  m_nClient = KeptRow(m_listClient, m_nClient);
+  m_nClient = ChosenRow(m_listClient, m_nClient);
   ShowFormVerdict();
 }
 
 void CMailDlg::OnSelchangeTarget() {
-  m_nTarget = KeptRow(m_listTarget, m_nTarget);
+  m_nTarget = ChosenRow(m_listTarget, m_nTarget);
   ShowFormVerdict();
 }
 
 void CMailDlg::OnSelchangeItem() {
-  m_nItem = KeptRow(m_listItem, m_nItem);
+  m_nItem = ChosenRow(m_listItem, m_nItem);
   ShowFormVerdict();
 }
 
 void CMailDlg::OnSelchangeRewardType() {
-  m_nRewardType = KeptRow(m_listRewardType, m_nRewardType);
+  m_nRewardType = ChosenRow(m_listRewardType, m_nRewardType);
   const RewardEnables enables = RewardRule(m_nRewardType);
   m_listRewardItem.EnableWindow(enables.rewardItemList);
   m_listRewardArea.EnableWindow(enables.rewardAreaList);
@@ -196,27 +204,30 @@ void CMailDlg::OnSelchangeRewardType() {
 }
 
 void CMailDlg::OnSelchangeRewardItem() {
-  m_nRewardItem = KeptRow(m_listRewardItem, m_nRewardItem);
+  m_nRewardItem = ChosenRow(m_listRewardItem, m_nRewardItem);
   ShowFormVerdict();
 }
 
 void CMailDlg::OnSelchangeRewardArea() {
-  m_nRewardArea = KeptRow(m_listRewardArea, m_nRewardArea);
+  m_nRewardArea = ChosenRow(m_listRewardArea, m_nRewardArea);
   ShowFormVerdict();
 }
 
 void CMailDlg::OnSelchangeDungeon() {
-  m_nDungeon = KeptRow(m_listDungeon, m_nDungeon);
+  m_nDungeon = ChosenRow(m_listDungeon, m_nDungeon);
   ShowFormVerdict();
 }
 
-int32_t CMailDlg::KeptRow(CComboBox& list, int32_t kept) {
-  const int row = list.GetCurSel();
-  if (row != CB_ERR) return row;
-  // No row: another program set the list to none. The form keeps its row and shows it again, so
-  // that the list always shows the row that creation packs.
-  list.SetCurSel(kept);
-  return kept;
+int32_t CMailDlg::ChosenRow(CComboBox& list, int32_t kept) {
+  int row = list.GetCurSel();
+  if (row == CB_ERR) {
+    // No row: another program set the list to none. The form keeps its row and shows it again, so
+    // that the list always shows the row that creation packs.
+    list.SetCurSel(kept);
+    row = kept;
+  }
+  m_listTips.Update(list);
+  return row;
 }
 
 // The numbers stay as they are until creation reads them; only the status line follows the typing.

@@ -12,6 +12,7 @@
 #include "ui/framework/controls.h"
 #include "ui/framework/cstring.h"
 #include "ui/framework/dialog.h"
+#include "ui/list_widths.h"
 
 class CMailDlg : public CDialog, private quorvel::MailFormState {
  public:
@@ -51,8 +52,8 @@ class CMailDlg : public CDialog, private quorvel::MailFormState {
   // The status line: the verdict on the mission the form shows, or on an analysed password.
   void ShowFormVerdict();
   void ShowAnalysedVerdict(const quorvel::MailFields& decoded, const quorvel::MailSymbols& symbols);
-  // The row a list reports as chosen, or kept when it reports none (CB_ERR).
-  static int32_t KeptRow(CComboBox& list, int32_t kept);
+  // The row a list reports as chosen, or kept when it reports none (CB_ERR); the list's tip follows.
+  int32_t ChosenRow(CComboBox& list, int32_t kept);
   // The number typed in an edit, read as the form reads its numbers.
   static int32_t ReadNumber(const CEdit& edit);
   // The text of a row of a live list, as the list shows it.
@@ -77,4 +78,5 @@ class CMailDlg : public CDialog, private quorvel::MailFormState {
   HICON m_hIcon;
   // A command (creation, analysis, the About box) is running: see one_command.h.
   bool m_bCommandRunning = false;
+  quorvel::CListTips m_listTips;
 };

@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <thread>
@@ -228,6 +229,82 @@ TEST(MainDialog, CreateMailShowsThePasswordUnderTheApplicationsName) {
     EXPECT_EQ(first.buttons, std::set<int>{IDOK}) << c.name;
     EXPECT_EQ(driver.Unexpected(), 0) << c.name;
   }
+}
+
+int TextWidth(HWND window, const std::wstring& text) {
+  HDC dc = GetDC(window);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return size.cx;
+}
+
+std::wstring RowOf(HWND dialog, int listId, int row) {
+  wchar_t text[64] = {};
+  SendDlgItemMessageW(dialog, listId, CB_GETLBTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
+// The tip that the main window's tooltip holds for a list, or "(no tooltip)".
+std::wstring TipOf(HWND main, int listId) {
+  struct Search {
+    HWND owner, tips;
+  } search{main, nullptr};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM param) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(param);
+        wchar_t name[32] = {};
+        GetClassNameW(window, name, 32);
+        if (std::wstring(name) == TOOLTIPS_CLASSW && GetWindow(window, GW_OWNER) == s->owner) s->tips = window;
+        return s->tips == nullptr;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  if (search.tips == nullptr) return L"(no tooltip)";
+  wchar_t text[80] = {};
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = main;
+  tool.uId = reinterpret_cast<UINT_PTR>(GetDlgItem(main, listId));
+  tool.lpszText = text;
+  SendMessageW(search.tips, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&tool));
+  return text;
+}
+
+// Dungeon names can be wider than their list: the open list is as wide as its widest row, the
+// closed box keeps its size, and a chosen row that the box cuts off is the list's tooltip.
+TEST(MainDialog, ListsOpenAsWideAsTheirWidestRowAndTipACutOffRow) {
+  ModalDriver driver;
+  RunMainDialog(driver, [&](HWND main) {
+    RECT template85{0, 0, 85, 0};
+    MapDialogRect(main, &template85);
+    for (int id : {IDC_OBJECTIVE, IDC_CLIENT, IDC_TARGET, IDC_ITEM, IDC_REWARD_TYPE, IDC_REWARD_ITEM, IDC_REWARD_AREA,
+                   IDC_DUNGEON}) {
+      HWND list = GetDlgItem(main, id);
+      int widest = 0;
+      const int rows = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
+      for (int row = 0; row < rows; ++row) widest = std::max(widest, TextWidth(list, RowOf(main, id, row)));
+      RECT box{};
+      GetWindowRect(list, &box);
+      EXPECT_EQ(box.right - box.left, template85.right) << id << ": the closed box changed its size";
+      const auto dropped = static_cast<int>(SendMessageW(list, CB_GETDROPPEDWIDTH, 0, 0));
+      EXPECT_GE(dropped, widest + GetSystemMetrics(SM_CXVSCROLL)) << id;
+      EXPECT_GE(dropped, box.right - box.left) << id;
+    }
+    EXPECT_EQ(TipOf(main, IDC_DUNGEON), L"") << "row 0 fits";
+    struct {
+      int row;
+      bool cutOff;
+    } rows[] = {{14, true}, {22, true}, {1, false}, {0, false}};
+    for (const auto& r : rows) {
+      ChooseRow(main, IDC_DUNGEON, r.row);
+      EXPECT_EQ(TipOf(main, IDC_DUNGEON), r.cutOff ? RowOf(main, IDC_DUNGEON, r.row) : L"") << "dungeon row " << r.row;
+    }
+    EXPECT_EQ(TipOf(main, IDC_OBJECTIVE), L"");
+  });
+  EXPECT_EQ(driver.Unexpected(), 0);
 }
 
 // Another program can leave a list with no selection (CB_SETCURSEL -1 and then CBN_SELCHANGE, as

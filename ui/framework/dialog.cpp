@@ -14,11 +14,12 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// Templates with up-downs need the common control classes registered before the dialog is made
-// (InitCommonControlsEx); once per process is enough.
+// Templates with up-downs, and tooltips, need the common control classes registered before they
+// are made (InitCommonControlsEx); once per process is enough.
 void RegisterCommonControls() {
   static const bool registered = [] {
-    INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
+    INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
+                                 ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
     return InitCommonControlsEx(&classes) != FALSE;
   }();
   (void)registered;

@@ -1,8 +1,8 @@
 // Puts quorvel.exe into the states worth a screenshot, one after another, for tools/test.sh and
-// tools/run.sh: the main window, the About box, the password dialog, a report box, a refusal on the
-// status line. For each it prints "SCENE <name>" and waits for a line on its standard input (the
-// screenshot has been taken), then leaves the state; a scene that the program cannot show yet is
-// reported as "SKIP <name>".
+// tools/run.sh: the main window, the About box, the password dialog, a report box, the dungeon list
+// open and its tooltip, a refusal on the status line. For each it prints "SCENE <name>" and waits
+// for a line on its standard input (the screenshot has been taken), then leaves the state; a scene
+// that the program cannot show yet is reported as "SKIP <name>".
 //
 //   scene_player.exe PATH/quorvel.exe [SCENE...]     (no scene named: all of them)
 #include <windows.h>
@@ -25,6 +25,8 @@ namespace quorvel::e2e {
 namespace {
 
 constexpr WPARAM kAboutCommand = 16;
+// "ひょうせいつのれいほう　おくち", which the closed box cuts off to read like row 22's name.
+constexpr int kCutOffDungeonRow = 14;
 constexpr wchar_t kWorkedExample[] = L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００";
 
 // Tells the caller that the scene is on screen and waits until it has looked.
@@ -64,6 +66,30 @@ const std::vector<Scene>& Scenes() {
          if (!report) throw std::runtime_error("no report showed");
          Pose("report-box");
          Answer(*report, IDNO);
+       }},
+      // The dungeon names that the closed box cuts off: the open list shows them whole, and the
+      // closed box's tooltip names its chosen row whole.
+      {"dungeon-list-open",
+       [](QuorvelApp& app) {
+         app.Choose(id::kDungeon, kCutOffDungeonRow);
+         SendMessageW(app.control(id::kDungeon), CB_SHOWDROPDOWN, TRUE, 0);
+         Pose("dungeon-list-open");
+         SendMessageW(app.control(id::kDungeon), CB_SHOWDROPDOWN, FALSE, 0);
+         app.Choose(id::kDungeon, 0);
+       }},
+      {"dungeon-tip",
+       [](QuorvelApp& app) {
+         app.Choose(id::kDungeon, kCutOffDungeonRow);
+         RECT box{};
+         GetWindowRect(app.control(id::kDungeon), &box);
+         // The tooltip follows the mouse over the box: move it there, then a little within it.
+         SetCursorPos(box.left + 10, (box.top + box.bottom) / 2);
+         Sleep(100);
+         SetCursorPos(box.left + 20, (box.top + box.bottom) / 2);
+         Sleep(1500);
+         Pose("dungeon-tip");
+         SetCursorPos(0, 0);
+         app.Choose(id::kDungeon, 0);
        }},
       {"refusal",
        [](QuorvelApp& app) {
