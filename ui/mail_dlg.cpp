@@ -9,6 +9,7 @@
 #include "codec/mail_codec.h"
 #include "ui/about_dlg.h"
 #include "form/form_rules.h"
+#include "form/number_ranges.h"
 #include "ui/framework/app.h"
 #include "ui/framework/data_exchange.h"
 #include "ui/framework/paint_dc.h"
@@ -118,9 +119,9 @@ BOOL CMailDlg::OnInitDialog() {
   SetIcon(m_hIcon, TRUE);
   SetIcon(m_hIcon, FALSE);
 
-  m_spinFloor.SetRange(2, 99);
-  m_spinMailText.SetRange(0, 255);
-  m_spinMailId.SetRange32(0, 65535);
+  m_spinFloor.SetRange32(kFloorRange.min, kFloorRange.max);
+  m_spinMailText.SetRange32(kMailTextRange.min, kMailTextRange.max);
+  m_spinMailId.SetRange32(kMailIdRange.min, kMailIdRange.max);
 
   m_listObjective.SetCurSel(m_nObjective);
   m_listClient.SetCurSel(m_nClient);
@@ -130,7 +131,8 @@ BOOL CMailDlg::OnInitDialog() {
   m_listRewardItem.SetCurSel(m_nRewardItem);
   m_listRewardArea.SetCurSel(m_nRewardArea);
   m_listDungeon.SetCurSel(m_nDungeon);
-  m_editFloor.SetWindowText("3");
+  // The floor the field state starts with, as the edit shows it.
+  m_editFloor.SetWindowText(std::to_string(m_nFloor).c_str());
   CComboBox* const lists[] = {&m_listObjective,  &m_listClient,     &m_listTarget,     &m_listItem,
                               &m_listRewardType, &m_listRewardItem, &m_listRewardArea, &m_listDungeon};
   m_listTips.Create(m_hWnd);

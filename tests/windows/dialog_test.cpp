@@ -18,6 +18,7 @@
 #include "ui/framework/app.h"
 #include "ui/mail_dlg.h"
 #include "ui/resources/resource.h"
+#include "version.h"
 
 namespace quorvel::test {
 namespace {
@@ -424,7 +425,7 @@ TEST(MainDialog, AboutBoxOpensFromTheSystemMenuAndCloseEndsTheProgram) {
     SendMessageW(main, WM_SYSCOMMAND, SC_CLOSE, 0);
   });
   EXPECT_EQ(aboutCaption, L"quorvelのﾊﾞｰｼﾞｮﾝ情報");
-  EXPECT_EQ(firstLine, L"quorvel Version 1.0");
+  EXPECT_EQ(firstLine, L"" QUORVEL_ABOUT_VERSION_LINE);
   EXPECT_TRUE(mainDisabledMeanwhile);
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(driver.Unexpected(), 0);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/resources/resource.h"
+#include "version.h"  // generated from the project's version
 
 namespace {
 
@@ -200,7 +201,7 @@ TEST(Templates, AboutBox) {
   EXPECT_FALSE(t.controls[2].text.empty());  // the second line's text is the program's own
   ExpectControls(t, {
       {-1, L"Static", 0x50000003, 11, 17, 20, 20, L"#128"},
-      {-1, L"Static", 0x50020080, 40, 10, 119, 8, L"quorvel Version 1.0"},
+      {-1, L"Static", 0x50020080, 40, 10, 119, 8, L"" QUORVEL_ABOUT_VERSION_LINE},
       {-1, L"Static", 0x50020000, 40, 25, 119, 8, t.controls[2].text},
       {IDOK, L"Button", 0x50030001, 178, 7, 50, 14, L"OK"},
   });

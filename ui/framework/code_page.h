@@ -20,7 +20,8 @@ std::wstring WideFromShiftJis(std::string_view shiftJis);
 // accented Latin letter).
 enum class Unmappable {
   kDrop,      // left out, as if it had not been typed
-  kQuestion,  // an ASCII "?", which reads as no digit and no password symbol
+  kQuestion,  // an ASCII "?", which ends a typed number as any non-digit does (text read as a
+              // password takes kDrop instead: "?" is one of the password's symbols)
 };
 
 // UTF-16 to Shift-JIS, one character (a code point: one unit, or a surrogate pair) at a time. A

@@ -26,11 +26,7 @@ class CStatic : public CWnd {};
 
 class CSpinButtonCtrl : public CWnd {
  public:
-  // UDM_SETRANGE packs the range into one 32-bit value: the maximum in the low word, the minimum in
-  // the high word (MAKELPARAM(upper, lower)).
-  void SetRange(short lower, short upper) {
-    SendMessage(UDM_SETRANGE, 0, MAKELPARAM(static_cast<WORD>(upper), static_cast<WORD>(lower)));
-  }
+  // The 32-bit range message only: UDM_SETRANGE's 16-bit halves cannot hold every range.
   void SetRange32(int lower, int upper) {
     SendMessage(UDM_SETRANGE32, static_cast<WPARAM>(lower), static_cast<LPARAM>(upper));
   }

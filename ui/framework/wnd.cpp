@@ -77,10 +77,3 @@ LRESULT CWnd::Default() {
   if (m_pDefaultRequested != nullptr) *m_pDefaultRequested = true;
   return 0;
 }
-
-BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, const char* text) {
-  if ((flags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW)) != 0 || text == nullptr) {
-    return ::AppendMenuW(m_hMenu, flags, id, nullptr);
-  }
-  return ::AppendMenuW(m_hMenu, flags, id, WideFromShiftJis(text).c_str());
-}
