@@ -11,26 +11,13 @@
 #include "tests/e2e/support/quorvel_app.h"
 #include "tests/e2e/support/text.h"
 #include "tests/e2e/support/windows.h"
+#include "tests/support/start_mission.h"
 
 namespace quorvel::e2e {
 namespace {
 
-constexpr wchar_t kWorkedExample[] = L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００";
-constexpr wchar_t kWorkedExampleReport[] =
-    L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００\n"
-    L"目的：私を助けて\n"
-    L"特殊任務フラグ：0\n"
-    L"依頼主：フシギダネ\n"
-    L"救助対象：フシギダネ\n"
-    L"依頼アイテム：太陽のリボン\n"
-    L"支払方法：ポケ\n"
-    L"報酬アイテム：太陽のリボン\n"
-    L"報酬エリア：（なし）\n"
-    L"文面：0\n"
-    L"ID：0\n"
-    L"ダンジョン：ちいさなもり\n"
-    L"フロア：3\n"
-    L"チェックサム：172\n";
+using test::kStartPassword;
+using test::kStartReport;
 constexpr wchar_t kQuestion[] = L"\n\nクリップボードにコピーしますか？";
 constexpr wchar_t kInvalidPassword[] = L"無効なパスワード。\n誤字脱字がないか確認してください。";
 constexpr wchar_t kCopyFailed[] = L"コピーできませんでした。";
@@ -74,25 +61,25 @@ std::wstring ReportFor(QuorvelApp& app, std::wstring_view typed, int answer = ID
   return ReportOf(*box);
 }
 
-TEST(AnalyseMail, ReportsTheWorkedExampleTypedInEveryForm) {
+TEST(AnalyseMail, ReportsTheStartPasswordTypedInEveryForm) {
   struct Typed {
     const char* name;
     std::wstring text;
   };
   const std::vector<Typed> forms = {
-      {"full width", kWorkedExample},
+      {"full width", kStartPassword},
       {"ASCII with spaces", L"00F0け 0#X1T00 >0100"},
       {"letter O for zero, hyphens", L"OOF0け-O#X1TOO->O1OO"},
       {"no separators", L"００Ｆ０け０＃Ｘ１Ｔ００＞０１００"},
       {"characters that have no Shift-JIS form are passed over",
        L"００Ｆ０け　０＃Ｘ１Ｔ\u00C9００　＞０１００\U0001F600"},
-      {"pasted with 99,981 characters after it", std::wstring(kWorkedExample) + std::wstring(99981, L'a')},
+      {"pasted with 99,981 characters after it", std::wstring(kStartPassword) + std::wstring(99981, L'a')},
   };
   QuorvelApp app;
   for (const Typed& form : forms) {
     SCOPED_TRACE(form.name);
     std::wstring report = ReportFor(app, form.text);
-    EXPECT_EQ(report, kWorkedExampleReport) << ToUtf8(report);
+    EXPECT_EQ(report, kStartReport) << ToUtf8(report);
   }
 }
 
@@ -113,8 +100,8 @@ TEST(AnalyseMail, ShowsTheOneErrorBoxForEveryUnreadableText) {
   const std::vector<std::pair<const char*, std::wstring>> texts = {
       {"empty", L""},
       {"16 symbols", sixteen},
-      {"18 symbols", std::wstring(kWorkedExample) + L"０"},
-      {"25 symbols", std::wstring(kWorkedExample) + L"00000000"},
+      {"18 symbols", std::wstring(kStartPassword) + L"０"},
+      {"25 symbols", std::wstring(kStartPassword) + L"00000000"},
       {"lower case", L"oof0け o#x1too >o1oo"},
       // A best-fit conversion would make the É a Ｅ, and a default-character one the emoji a ？,
       // each a 17th symbol that the user never typed.
@@ -145,7 +132,7 @@ TEST(AnalyseMail, CancelShowsNothingAndEveryDialogOpensEmpty) {
     EXPECT_EQ(TextOf(edit), L"");
     EXPECT_TRUE(WaitUntil([&] { return FocusOfThreadOf(dialog) == edit; })) << "the edit has the focus";
     EXPECT_EQ(TextOf(ControlOf(dialog, IDCANCEL)), L"ｷｬﾝｾﾙ");
-    TypeText(edit, kWorkedExample);
+    TypeText(edit, kStartPassword);
     if (cancel) {
       PostKey(edit, VK_ESCAPE);
     } else {
@@ -155,7 +142,7 @@ TEST(AnalyseMail, CancelShowsNothingAndEveryDialogOpensEmpty) {
     EXPECT_TRUE(app.ShowsNoDialog());
   }
   // After a whole analysis too, the next dialog opens empty; and analysis changes no selection.
-  ReportFor(app, kWorkedExample);
+  ReportFor(app, kStartPassword);
   HWND dialog = app.OpenPasswordDialog();
   EXPECT_EQ(TextOf(ControlOf(dialog, id::kPassword)), L"");
   PostClick(ControlOf(dialog, IDCANCEL));
@@ -169,13 +156,13 @@ TEST(ReportClipboard, YesCopiesTheReportInBothFormatsAndNoLeavesTheClipboard) {
   QuorvelApp app;
   const std::wstring before = L"前からあった内容 kept";
   PutOnClipboard(before);
-  ReportFor(app, kWorkedExample, IDNO);
+  ReportFor(app, kStartPassword, IDNO);
   EXPECT_EQ(ReadClipboard().unicode, before);
 
-  ReportFor(app, kWorkedExample, IDYES);
+  ReportFor(app, kStartPassword, IDYES);
   EXPECT_TRUE(app.ShowsNoDialog()) << "a successful copy is not confirmed";
   ClipboardContents pasted = ReadClipboard();
-  const std::wstring expected = WithCrLf(kWorkedExampleReport);
+  const std::wstring expected = WithCrLf(kStartReport);
   ASSERT_TRUE(pasted.text.has_value());
   EXPECT_EQ(*pasted.text, ToCodePage932(expected));
   ASSERT_TRUE(pasted.unicode.has_value());
@@ -188,7 +175,7 @@ TEST(ReportClipboard, AClipboardHeldByAnotherProgramGivesTheCopyError) {
   PutOnClipboard(L"unchanged");
   {
     ClipboardHold busy;
-    std::optional<DialogView> report = app.Analyse(kWorkedExample);
+    std::optional<DialogView> report = app.Analyse(kStartPassword);
     ASSERT_TRUE(report.has_value());
     Answer(*report, IDYES);
     DialogView error = app.NextDialog();

@@ -9,6 +9,7 @@
 #include "tests/e2e/support/quorvel_app.h"
 #include "tests/e2e/support/text.h"
 #include "tests/e2e/support/windows.h"
+#include "tests/support/start_mission.h"
 
 namespace quorvel::e2e {
 namespace {
@@ -70,7 +71,7 @@ std::wstring CreateAndRead(QuorvelApp& app) {
   return box.text;
 }
 
-constexpr wchar_t kStartPassword[] = L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００";
+using test::kStartPassword;
 constexpr wchar_t kFloorZeroPassword[] = L"００Ｆ０け　０＃Ｘ１め００　００１００";
 constexpr wchar_t kFloorTwelvePassword[] = L"００Ｆ０け　０＃Ｘ１モ００　ひ０１００";
 

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "tests/e2e/support/command_line.h"
 #include "tests/e2e/support/quorvel_app.h"
 
 int main(int argc, char** argv) {
@@ -16,12 +17,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s [gtest flags] PATH/quorvel.exe\n", argv[0]);
     return 2;
   }
-  // The path from the wide command line, so that no character is lost to the ANSI code page; it is
-  // the last argument, as GoogleTest's flags come first.
-  int count = 0;
-  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  quorvel::e2e::SetProgramPath(wide && count > 1 ? wide[count - 1] : L"");
-  LocalFree(wide);
+  // The path is the last argument, as GoogleTest's flags come first.
+  const std::vector<std::wstring> arguments = quorvel::e2e::WideArguments();
+  quorvel::e2e::SetProgramPath(arguments.size() > 1 ? arguments.back() : L"");
   // Which system the run stands for: the same cases pass on a Western and on a Japanese one.
   std::printf("quorvel_e2e: ANSI code page %u, user locale 0x%04lx\n", GetACP(),
               static_cast<unsigned long>(GetUserDefaultLCID()));

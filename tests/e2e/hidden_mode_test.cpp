@@ -11,6 +11,7 @@
 #include "tests/e2e/support/quorvel_app.h"
 #include "tests/e2e/support/text.h"
 #include "tests/e2e/support/windows.h"
+#include "tests/support/start_mission.h"
 
 namespace quorvel::e2e {
 namespace {
@@ -103,7 +104,7 @@ TEST(HiddenMode, CreationPacksTheMailTextAndIdFields) {
     std::vector<Step> steps;
     const wchar_t* password;
   };
-  const wchar_t* kStart = L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００";
+  const wchar_t* const kStart = test::kStartPassword;
   const std::vector<Case> cases = {
       {"empty fields give 0", {}, kStart},
       {"everything at its largest",

@@ -10,6 +10,7 @@
 #include "tests/e2e/support/quorvel_app.h"
 #include "tests/e2e/support/text.h"
 #include "tests/e2e/support/windows.h"
+#include "tests/support/start_mission.h"
 
 namespace quorvel::e2e {
 namespace {
@@ -65,7 +66,7 @@ TEST(Verdict, FollowsTheFormAtOnce) {
 
 TEST(Verdict, JudgesTheAnalysedPasswordUntilTheFormChanges) {
   QuorvelApp app;
-  // The worked example with one checksum symbol changed: still reported, but the game refuses it.
+  // The start password with one checksum symbol changed: still reported, but the game refuses it.
   std::optional<DialogView> report = app.Analyse(L"００Ｆ０け　０＃Ｘ１Ｕ００　＞０１００");
   ASSERT_TRUE(report.has_value());
   EXPECT_EQ(report->caption, L"解析結果") << ToUtf8(report->caption);
@@ -74,7 +75,7 @@ TEST(Verdict, JudgesTheAnalysedPasswordUntilTheFormChanges) {
   EXPECT_TRUE(StartsWith(status, std::wstring(kRefused) + kAnalysed)) << ToUtf8(status);
 
   // The unaltered password is taken.
-  report = app.Analyse(L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００");
+  report = app.Analyse(std::wstring(test::kStartPassword));
   ASSERT_TRUE(report.has_value());
   Answer(*report, IDNO);
   status = StatusOf(app);

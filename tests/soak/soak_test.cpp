@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -14,7 +13,9 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <vector>
 
+#include "tests/e2e/support/command_line.h"
 #include "tests/e2e/support/quorvel_app.h"
 #include "tests/soak/mail_cycle.h"
 #include "tests/soak/resource_use.h"
@@ -113,10 +114,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s [gtest flags] [--cycles=N] PATH/quorvel.exe\n", argv[0]);
     return 2;
   }
-  // The path from the wide command line, so that no character is lost to the ANSI code page.
-  int count = 0;
-  wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  quorvel::e2e::SetProgramPath(wide && count > 1 ? wide[count - 1] : L"");
-  LocalFree(wide);
+  const std::vector<std::wstring> arguments = quorvel::e2e::WideArguments();
+  quorvel::e2e::SetProgramPath(arguments.size() > 1 ? arguments.back() : L"");
   return RUN_ALL_TESTS();
 }

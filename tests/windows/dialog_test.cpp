@@ -14,6 +14,7 @@
 
 #include "hidden/unlock.h"
 #include "tests/support/shift_jis_text.h"
+#include "tests/support/start_mission.h"
 #include "tests/windows/modal_driver.h"
 #include "ui/framework/app.h"
 #include "ui/mail_dlg.h"
@@ -190,16 +191,16 @@ TEST(MainDialog, CreateMailShowsThePasswordUnderTheApplicationsName) {
     std::wstring password;
   };
   const Case cases[] = {
-      {"start state", [](HWND) {}, L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"},
+      {"start state", [](HWND) {}, std::wstring(kStartPassword)},
       {"target ignored for objective 0", [](HWND m) { ChooseRow(m, IDC_TARGET, 300); ChooseRow(m, IDC_ITEM, 5); },
-       L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"},
+       std::wstring(kStartPassword)},
       {"objective 1 with target 300", [](HWND m) { ChooseRow(m, IDC_OBJECTIVE, 1); ChooseRow(m, IDC_TARGET, 300); },
        L"００Ｆ０こ　０ＲＸＴヲ００　＞０１００"},
       {"friend area", [](HWND m) { ChooseRow(m, IDC_REWARD_TYPE, 4); ChooseRow(m, IDC_REWARD_AREA, 0); },
        L"「０Ｆ０け　０！ち１Ａ００　＞０セ００"},
       {"hidden edits unread while hidden mode is off",
        [](HWND m) { SetText(m, IDC_MAIL_TEXT, L"45"); SetText(m, IDC_MAIL_ID, L"123"); },
-       L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"},
+       std::wstring(kStartPassword)},
       {"floor of letters", [](HWND m) { SetText(m, IDC_FLOOR, L"abc"); }, L"００Ｆ０け　０＃Ｘ１め００　００１００"},
       {"floor with leading space", [](HWND m) { SetText(m, IDC_FLOOR, L" 12abc"); }, L"００Ｆ０け　０＃Ｘ１モ００　ひ０１００"},
       {"floor 200, as typed", [](HWND m) { SetText(m, IDC_FLOOR, L"200"); }, L"００Ｆ＄け　０！Ｘ１Ｄ００　け０１００"},
@@ -367,7 +368,7 @@ TEST(MainDialog, ACommandThatArrivesWhileOneRunsIsIgnored) {
        }},
       {"while the report shows",
        [](ModalDriver& driver, HWND main, std::function<void(HWND)> during) {
-         driver.Then(TypePassword(L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"));
+         driver.Then(TypePassword(std::wstring(kStartPassword)));
          driver.Then([=](HWND report) {
            during(main);
            PostCommand(report, IDNO);
@@ -453,14 +454,15 @@ void SetClipboardSentinel() {
   CloseClipboard();
 }
 
-const std::wstring kWorkedExampleReport =
-    L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００\n目的：私を助けて\n特殊任務フラグ：0\n依頼主：フシギダネ\n"
-    L"救助対象：フシギダネ\n依頼アイテム：太陽のリボン\n支払方法：ポケ\n報酬アイテム：太陽のリボン\n"
-    L"報酬エリア：（なし）\n文面：0\nID：0\nダンジョン：ちいさなもり\nフロア：3\nチェックサム：172\n";
-const std::string kWorkedExampleClipboard =
-    Sjis(u8"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００\r\n目的：私を助けて\r\n特殊任務フラグ：0\r\n依頼主：フシギダネ\r\n"
-    u8"救助対象：フシギダネ\r\n依頼アイテム：太陽のリボン\r\n支払方法：ポケ\r\n報酬アイテム：太陽のリボン\r\n"
-    u8"報酬エリア：（なし）\r\n文面：0\r\nID：0\r\nダンジョン：ちいさなもり\r\nフロア：3\r\nチェックサム：172\r\n");
+// The start password's report as the clipboard holds it: CR LF line ends, in Shift-JIS.
+const std::string kStartReportOnTheClipboard = [] {
+  std::u8string text;
+  for (const char8_t c : std::u8string_view(test::kStartReportUtf8)) {
+    if (c == u8'\n') text += u8'\r';
+    text += c;
+  }
+  return Sjis(text);
+}();
 
 TEST(MainDialog, AnalysisReportsCopiesOrFails) {
   enum class Clipboard { kUntouched, kReport, kHeldOpen };
@@ -477,9 +479,9 @@ TEST(MainDialog, AnalysisReportsCopiesOrFails) {
   const Case cases[] = {
       // Characters without a Shift-JIS form are dropped, not turned into "？" or a look-alike "Ｅ".
       {"typed in ASCII with foreign characters, Yes", L"00F0け 0#X1T00 >0100\U0001F600\u00C9\U00020BB7", IDOK, IDYES,
-       L"解析結果", kWorkedExampleReport + question, false, Clipboard::kReport},
-      {"full-width, No", L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００", IDOK, IDNO, L"解析結果",
-       kWorkedExampleReport + question, false, Clipboard::kUntouched},
+       L"解析結果", std::wstring(kStartReport) + question, false, Clipboard::kReport},
+      {"full-width, No", std::wstring(kStartPassword), IDOK, IDNO, L"解析結果",
+       std::wstring(kStartReport) + question, false, Clipboard::kUntouched},
       {"not a password", L"abc", IDOK, 0, L"エラー", L"無効なパスワード。\n誤字脱字がないか確認してください。", true,
        Clipboard::kUntouched},
       {"clipboard held by another thread", L"OOF0け-O#X1TOO->O1OO", IDOK, IDYES, L"エラー", L"コピーできませんでした。",
@@ -532,7 +534,7 @@ TEST(MainDialog, AnalysisReportsCopiesOrFails) {
     if (c.reportAnswer != 0) {
       EXPECT_EQ(report.buttons, (std::set<int>{IDYES, IDNO})) << c.name;
     }
-    EXPECT_EQ(ClipboardText(), c.clipboard == Clipboard::kReport ? kWorkedExampleClipboard : "sentinel") << c.name;
+    EXPECT_EQ(ClipboardText(), c.clipboard == Clipboard::kReport ? kStartReportOnTheClipboard : "sentinel") << c.name;
     EXPECT_EQ(driver.Pending(), 0u) << c.name;
     EXPECT_EQ(driver.Unexpected(), 0) << c.name;
   }
@@ -599,9 +601,9 @@ TEST(StatusLine, FollowsEveryChoiceAndEveryTypedNumberAtOnce) {
 }
 
 TEST(StatusLine, ShowsAnAnalysedPasswordUntilTheFormChanges) {
-  // The worked example, and the same with its checksum symbol s9 changed (Ｔ to Ｒ): still reported,
+  // The start password, and the same with its checksum symbol s9 changed (Ｔ to Ｒ): still reported,
   // but not what the game takes.
-  const std::wstring intact = L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００";
+  const std::wstring intact = std::wstring(kStartPassword);
   const std::wstring badChecksum = L"００Ｆ０け　０＃Ｘ１Ｒ００　＞０１００";
   ModalDriver driver;
   std::wstring withIntactReport, withBadReport, afterBadReport, afterListChange, afterError, afterCancel;
@@ -769,7 +771,7 @@ TEST(HiddenMode, CreationReadsTheIdAndMailTextFieldsOnceUnlocked) {
     std::wstring password;
   };
   const Case cases[] = {
-      {"empty fields give 0", [](HWND) {}, L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"},
+      {"empty fields give 0", [](HWND) {}, std::wstring(kStartPassword)},
       {"every field at its last row",
        [](HWND m) {
          ChooseRow(m, IDC_OBJECTIVE, 3);

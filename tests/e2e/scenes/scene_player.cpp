@@ -6,7 +6,6 @@
 //
 //   scene_player.exe PATH/quorvel.exe [SCENE...]     (no scene named: all of them)
 #include <windows.h>
-#include <shellapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,8 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/support/command_line.h"
 #include "tests/e2e/support/quorvel_app.h"
 #include "tests/e2e/support/windows.h"
+#include "tests/support/start_mission.h"
 
 namespace quorvel::e2e {
 namespace {
@@ -27,7 +28,7 @@ namespace {
 constexpr WPARAM kAboutCommand = 16;
 // "ひょうせいつのれいほう　おくち", which the closed box cuts off to read like row 22's name.
 constexpr int kCutOffDungeonRow = 14;
-constexpr wchar_t kWorkedExample[] = L"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００";
+using test::kStartPassword;
 
 // Tells the caller that the scene is on screen and waits until it has looked.
 void Pose(const char* name) {
@@ -55,14 +56,14 @@ const std::vector<Scene>& Scenes() {
       {"password-dialog",
        [](QuorvelApp& app) {
          HWND dialog = app.OpenPasswordDialog();
-         TypeText(ControlOf(dialog, id::kPassword), kWorkedExample);
+         TypeText(ControlOf(dialog, id::kPassword), kStartPassword);
          Pose("password-dialog");
          PostClick(ControlOf(dialog, IDCANCEL));
          WaitUntilClosed(dialog);
        }},
       {"report-box",
        [](QuorvelApp& app) {
-         std::optional<DialogView> report = app.Analyse(kWorkedExample);
+         std::optional<DialogView> report = app.Analyse(kStartPassword);
          if (!report) throw std::runtime_error("no report showed");
          Pose("report-box");
          Answer(*report, IDNO);
@@ -102,14 +103,14 @@ const std::vector<Scene>& Scenes() {
   return scenes;
 }
 
-int Play(int argc, wchar_t** argv) {
-  if (argc < 2) {
+int Play(const std::vector<std::wstring>& arguments) {
+  if (arguments.size() < 2) {
     std::fprintf(stderr, "usage: scene_player.exe PATH/quorvel.exe [SCENE...]\n");
     return 2;
   }
-  SetProgramPath(argv[1]);
+  SetProgramPath(arguments[1]);
   std::vector<std::string> wanted;
-  for (int i = 2; i < argc; ++i) wanted.emplace_back(argv[i], argv[i] + std::wcslen(argv[i]));
+  for (std::size_t i = 2; i < arguments.size(); ++i) wanted.emplace_back(arguments[i].begin(), arguments[i].end());
 
   QuorvelApp app;
   int failures = 0;
@@ -138,14 +139,11 @@ int Play(int argc, wchar_t** argv) {
 }  // namespace quorvel::e2e
 
 int main() {
-  int argc = 0;
-  wchar_t** argv = CommandLineToArgvW(GetCommandLineW(), &argc);
   int status = 3;
   try {
-    status = quorvel::e2e::Play(argc, argv);
+    status = quorvel::e2e::Play(quorvel::e2e::WideArguments());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "scene_player: %s\n", e.what());
   }
-  LocalFree(argv);
   return status;
 }

@@ -8,8 +8,9 @@ namespace quorvel::e2e {
 
 std::wstring WindowsPathOf(const std::wstring& path) {
   if (path.empty() || path.front() != L'/') return path;
-  // Every Wine prefix maps drive Z: to the Linux root; CMake hands over the Linux path.
-  std::wstring windows = L"Z:" + path;
+  // Every Wine prefix maps a drive to the Linux root (tests/CMakeLists.txt names it); the scripts
+  // and CMake hand over Linux paths.
+  std::wstring windows = QUORVEL_HOST_PATH_PREFIX + path;
   for (wchar_t& c : windows) {
     if (c == L'/') c = L'\\';
   }

@@ -28,7 +28,7 @@ class ProgramProcess {
   PROCESS_INFORMATION info_{};
 };
 
-// "/a/b.exe" as "Z:\a\b.exe"; a Windows path unchanged.
+// "/a/b.exe" as "Z:\a\b.exe" under Wine; a Windows path unchanged.
 std::wstring WindowsPathOf(const std::wstring& path);
 
 }  // namespace quorvel::e2e

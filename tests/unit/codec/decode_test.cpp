@@ -12,12 +12,13 @@
 #include "tests/unit/codec/start_record.h"
 #include "codec/password_alphabet.h"
 #include "codec/password_scan.h"
+#include "tests/support/start_mission.h"
 
 namespace quorvel {
 namespace {
 
-// The first worked example: the record that the form gives at start, and its password.
-const std::string kStartPassword = Sjis(u8"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００");
+// The record that the form gives at start, and its password, the start password.
+const std::string kStartPassword = Sjis(test::kStartPasswordUtf8);
 
 using test_records::StartRecord;
 
@@ -28,7 +29,7 @@ std::vector<int> Scan(std::string_view text) {
 
 std::string Password(const MailFields& fields) { return RenderPassword(EncodeMail(fields)); }
 
-TEST(DecodeMail, TheWorkedExampleReadsAlikeInEveryTypedForm) {
+TEST(DecodeMail, TheStartPasswordReadsAlikeInEveryTypedForm) {
   const std::string forms[] = {
       kStartPassword,
       Sjis(u8"00F0け 0#X1T00 >0100"),

@@ -6,6 +6,7 @@
 #include "codec/decode_mail.h"
 #include "codec/mail_report.h"
 #include "tests/support/shift_jis_text.h"
+#include "tests/support/start_mission.h"
 
 namespace quorvel {
 namespace {
@@ -37,20 +38,7 @@ TEST(FormatMailReport, GivesTheFourteenLinesByteForByte) {
   const auto decoded = DecodeMail(Sjis(u8"OOF0け 0#X1TOO >O1OO"));
   ASSERT_TRUE(decoded.has_value());
   EXPECT_EQ(FormatMailReport(decoded->fields, decoded->echoLine, CatalogRowTexts(decoded->fields)),
-            Sjis(u8"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００\n"
-            u8"目的：私を助けて\n"
-            u8"特殊任務フラグ：0\n"
-            u8"依頼主：フシギダネ\n"
-            u8"救助対象：フシギダネ\n"
-            u8"依頼アイテム：太陽のリボン\n"
-            u8"支払方法：ポケ\n"
-            u8"報酬アイテム：太陽のリボン\n"
-            u8"報酬エリア：（なし）\n"
-            u8"文面：0\n"
-            u8"ID：0\n"
-            u8"ダンジョン：ちいさなもり\n"
-            u8"フロア：3\n"
-            u8"チェックサム：172\n"));
+            Sjis(test::kStartReportUtf8));
 }
 
 // The row texts come from the caller (the window's lists), each in its own line.
