@@ -29,6 +29,7 @@ class CMailDlg : public CDialog, private quorvel::MailFormState {
   void OnSysCommand(UINT nID, LPARAM lParam);
   void OnPaint();
   HCURSOR OnQueryDragIcon();
+  void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
 
   void OnSelchangeObjective();
   void OnSelchangeClient();

@@ -92,7 +92,8 @@ int DisplayUnits(std::string_view text) {
   return units;
 }
 
-std::optional<std::string> LayOutStatus(std::string_view head, std::string_view gap, std::string_view body) {
+std::optional<std::string> LayOutStatus(std::string_view head, std::string_view gap, std::string_view body,
+                                        int secondLineIndent) {
   Body b = ReadBody(body);
   std::string oneLine;
   oneLine.reserve(head.size() + gap.size() + b.visible.size());
@@ -110,18 +111,20 @@ std::optional<std::string> LayOutStatus(std::string_view head, std::string_view 
     std::string first(head);
     if (place.at != 0) first.append(gap).append(visible.substr(0, place.at));
     const std::string_view second = visible.substr(place.at);
-    if (DisplayUnits(first) <= kStatusLineUnits && DisplayUnits(second) <= kStatusLineUnits) {
+    if (DisplayUnits(first) <= kStatusLineUnits && secondLineIndent + DisplayUnits(second) <= kStatusLineUnits) {
       return first + "\n" + std::string(second);
     }
   }
   return std::nullopt;
 }
 
-std::string LayOutStatusByForce(std::string_view head, std::string_view gap, std::string_view body) {
+std::string LayOutStatusByForce(std::string_view head, std::string_view gap, std::string_view body,
+                                int secondLineIndent) {
   static constexpr std::string_view kEllipsis = u8"…";
   const std::string text = std::string(head) + std::string(gap) + ReadBody(body).visible;
   std::string lines[2];
-  int units[2] = {0, 0};
+  // The indent counts towards the second line's width without being part of its text.
+  int units[2] = {0, secondLineIndent};
   int line = 0;
   for (std::size_t at = 0; at < text.size();) {
     const std::size_t length = CharLength(text, at);

@@ -25,11 +25,14 @@ int DisplayUnits(std::string_view shiftJis);
 // natural place where both fit: after "。", then after "、", then between head and body (where the
 // gap is dropped), then between words where a sentence marks it (kWordBreak), then before "「" or
 // "（" and after "」" or "）"; of one kind the latest. Nothing inside brackets breaks. Nothing when
-// no place makes both lines fit.
-std::optional<std::string> LayOutStatus(std::string_view head, std::string_view gap, std::string_view body);
+// no place makes both lines fit. The second line is drawn secondLineIndent half-width units in (it
+// starts under the text, not under the mark), so it holds that much less.
+std::optional<std::string> LayOutStatus(std::string_view head, std::string_view gap, std::string_view body,
+                                        int secondLineIndent = 0);
 
 // For a text that no natural break fits: broken after the last whole character that fits, the second
 // line cut with "…" where it would overflow. Always at most two lines that fit.
-std::string LayOutStatusByForce(std::string_view head, std::string_view gap, std::string_view body);
+std::string LayOutStatusByForce(std::string_view head, std::string_view gap, std::string_view body,
+                                int secondLineIndent = 0);
 
 }  // namespace quorvel

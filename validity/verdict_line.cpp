@@ -234,13 +234,18 @@ std::vector<std::string> Bodies(const MissionVerdict& verdict, const MailFields&
 
 std::string VerdictLine(const MissionVerdict& verdict, const MailFields& fields, bool analysed) {
   const MailFields seen = analysed ? fields : ReadByTheGame(fields);
-  const std::string head = std::string(verdict.Accepted() ? u8"判定：○" : u8"判定：×") + (analysed ? u8"解析したメール：" : "");
-  const char* const gap = analysed ? "" : u8"　";
+  // One layout for both kinds: the mark, a full-width space, then the text, which for an analysed
+  // password opens with its label; a second line starts under the text, not under the mark.
+  const std::string mark = verdict.Accepted() ? u8"判定：○" : u8"判定：×";
+  const std::string_view space = kStatusMarkSpace;
+  const std::string head = analysed ? mark + std::string(space) + u8"解析したメール：" : mark;
+  const std::string_view gap = analysed ? std::string_view() : space;
+  const int indent = DisplayUnits(mark) + DisplayUnits(space);
   const std::vector<std::string> bodies = Bodies(verdict, fields, seen);
   for (const std::string& body : bodies) {
-    if (auto line = LayOutStatus(head, gap, body)) return *line;
+    if (auto line = LayOutStatus(head, gap, body, indent)) return *line;
   }
-  return LayOutStatusByForce(head, gap, bodies.back());
+  return LayOutStatusByForce(head, gap, bodies.back(), indent);
 }
 
 std::string CreatedMissionLine(const MailFields& formRecord) {

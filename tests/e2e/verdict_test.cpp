@@ -17,6 +17,7 @@ namespace {
 
 constexpr wchar_t kTaken[] = L"判定：○";
 constexpr wchar_t kRefused[] = L"判定：×";
+constexpr wchar_t kMarkSpace[] = L"　";  // after the mark, on both kinds of line
 constexpr wchar_t kAnalysed[] = L"解析したメール：";
 
 bool StartsWith(const std::wstring& text, const std::wstring& prefix) {
@@ -72,14 +73,14 @@ TEST(Verdict, JudgesTheAnalysedPasswordUntilTheFormChanges) {
   EXPECT_EQ(report->caption, L"解析結果") << ToUtf8(report->caption);
   Answer(*report, IDNO);
   std::wstring status = StatusOf(app);
-  EXPECT_TRUE(StartsWith(status, std::wstring(kRefused) + kAnalysed)) << ToUtf8(status);
+  EXPECT_TRUE(StartsWith(status, std::wstring(kRefused) + kMarkSpace + kAnalysed)) << ToUtf8(status);
 
   // The unaltered password is taken.
   report = app.Analyse(std::wstring(test::kStartPassword));
   ASSERT_TRUE(report.has_value());
   Answer(*report, IDNO);
   status = StatusOf(app);
-  EXPECT_TRUE(StartsWith(status, std::wstring(kTaken) + kAnalysed)) << ToUtf8(status);
+  EXPECT_TRUE(StartsWith(status, std::wstring(kTaken) + kMarkSpace + kAnalysed)) << ToUtf8(status);
 
   // A list change brings back the form's own verdict; an analysis that ends in the error box does
   // not judge anything.

@@ -53,8 +53,8 @@ bool StartsWith(const std::wstring& text, const std::wstring& head) { return tex
 // The marks of the status line: the form's mission, or an analysed password.
 const std::wstring kFormTaken = L"判定：○　";
 const std::wstring kFormRefused = L"判定：×　";
-const std::wstring kAnalysedTaken = L"判定：○解析したメール：";
-const std::wstring kAnalysedRefused = L"判定：×解析したメール：";
+const std::wstring kAnalysedTaken = L"判定：○　解析したメール：";
+const std::wstring kAnalysedRefused = L"判定：×　解析したメール：";
 
 // Types a text into the next password dialog and confirms it.
 ModalDriver::Step TypePassword(const std::wstring& text) {

@@ -184,7 +184,7 @@ TEST(Templates, MainDialog) {
       {IDC_MAIL_ID_SPIN, L"msctls_updown32", (kUpDown | UDS_NOTHOUSANDS) & ~WS_VISIBLE, 276, 35, 10, 10, L"Spin3"},
       {IDC_CREATE_MAIL, L"Button", kButton, 261, 143, 51, 13, L"メール作成"},
       {IDC_ANALYSE_MAIL, L"Button", kButton, 261, 162, 51, 14, L"メール解析"},
-      {IDC_STATUS, L"Static", kChild | SS_LEFT | SS_NOPREFIX | WS_GROUP, 7, 203, 305, 20, L""},
+      {IDC_STATUS, L"Static", kChild | SS_OWNERDRAW | SS_NOPREFIX | WS_GROUP, 7, 203, 305, 20, L""},
   });
 }
 

@@ -65,6 +65,13 @@ struct MessageMap {
      return reinterpret_cast<LRESULT>(QUORVEL_THIS(w)->OnQueryDragIcon());         \
    }},
 
+// void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct), for owner-drawn controls.
+#define ON_WM_DRAWITEM()                                                                  \
+  {WM_DRAWITEM, 0, 0, false, [](CWnd* w, WPARAM wp, LPARAM lp) -> LRESULT {               \
+     QUORVEL_THIS(w)->OnDrawItem(static_cast<int>(wp), reinterpret_cast<LPDRAWITEMSTRUCT>(lp)); \
+     return TRUE;                                                                         \
+   }},
+
 // void memberFxn(), for a WM_COMMAND with the given notification code from control id.
 #define ON_CONTROL(code, id, memberFxn)                                             \
   {WM_COMMAND, static_cast<UINT>(code), static_cast<UINT>(id), false,               \

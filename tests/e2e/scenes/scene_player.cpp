@@ -1,8 +1,9 @@
 // Puts quorvel.exe into the states worth a screenshot, one after another, for tools/test.sh and
 // tools/run.sh: the main window, the About box, the password dialog, a report box, the dungeon list
-// open and its tooltip, a refusal on the status line. For each it prints "SCENE <name>" and waits
-// for a line on its standard input (the screenshot has been taken), then leaves the state; a scene
-// that the program cannot show yet is reported as "SKIP <name>".
+// open and its tooltip, two-line verdicts of the form and of an analysed password, a refusal. For
+// each it prints "SCENE <name>" and waits for a line on its standard input (the screenshot has been
+// taken), then leaves the state; a scene that the program cannot show yet is reported as
+// "SKIP <name>".
 //
 //   scene_player.exe PATH/quorvel.exe [SCENE...]     (no scene named: all of them)
 #include <windows.h>
@@ -90,6 +91,23 @@ const std::vector<Scene>& Scenes() {
          Sleep(1500);
          Pose("dungeon-tip");
          SetCursorPos(0, 0);
+         app.Choose(id::kDungeon, 0);
+       }},
+      // Two-line verdicts, of the form's mission and of an analysed password: one layout, the second
+      // line under the text.
+      {"verdict-two-lines",
+       [](QuorvelApp& app) {
+         TypeText(app.control(id::kFloor), L"200");
+         Pose("verdict-two-lines");
+         TypeText(app.control(id::kFloor), L"3");
+       }},
+      {"analysed-verdict",
+       [](QuorvelApp& app) {
+         // The start password with its checksum symbol changed: reported, but refused.
+         std::optional<DialogView> report = app.Analyse(L"００Ｆ０け　０＃Ｘ１Ｒ００　＞０１００");
+         if (!report) throw std::runtime_error("no report showed");
+         Answer(*report, IDNO);
+         Pose("analysed-verdict");
          app.Choose(id::kDungeon, 0);
        }},
       {"refusal",

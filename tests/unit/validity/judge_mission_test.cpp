@@ -310,8 +310,8 @@ TEST(JudgeMission, AnyValueGivesAVerdict) {
       EXPECT_EQ(v.Accepted(), v.refusal == Refusal::None);
       const std::string line = VerdictLine(v, f, s != nullptr);
       EXPECT_EQ(line.rfind(v.Accepted() ? Sjis(u8"判定：○") : Sjis(u8"判定：×"), 0), 0u) << line;
-      EXPECT_GT(line.size(), std::string(s != nullptr ? Sjis(u8"判定：○解析したメール：") : Sjis(u8"判定：○　")).size()) << line;
-      EXPECT_TRUE(FitsTheStatusControl(line));
+      EXPECT_GT(line.size(), std::string(s != nullptr ? Sjis(u8"判定：○　解析したメール：") : Sjis(u8"判定：○　")).size()) << line;
+      EXPECT_TRUE(FitsTheStatusControl(line, kVerdictSecondLineIndent));
     }
   };
   for (Field field : fields) {

@@ -79,6 +79,22 @@ TEST(StatusLayout, ByForceFitsWholeCharactersAndCutsTheRest) {
   }
 }
 
+// A second line drawn in by the indent holds that much less, whichever way the text is broken.
+TEST(StatusLayout, TheIndentOfTheSecondLineCountsTowardsItsWidth) {
+  const int indent = DisplayUnits(kMark + kGap);  // under the text, not under the mark
+  // Broken after the comma: 31 columns on the second line fit after the indent of 5, 32 do not.
+  const std::string body = Times(Sjis(u8"あ"), 10) + Sjis(u8"、") + Times(Sjis(u8"い"), 31);
+  EXPECT_EQ(LayOutStatus(kMark, kGap, body), kMark + kGap + Times(Sjis(u8"あ"), 10) + Sjis(u8"、\n") + Times(Sjis(u8"い"), 31));
+  EXPECT_EQ(LayOutStatus(kMark, kGap, body, indent), kMark + kGap + Times(Sjis(u8"あ"), 10) + Sjis(u8"、\n") + Times(Sjis(u8"い"), 31));
+  const std::string longer = Times(Sjis(u8"あ"), 10) + Sjis(u8"、") + Times(Sjis(u8"い"), 32);
+  EXPECT_EQ(LayOutStatus(kMark, kGap, longer), kMark + kGap + Times(Sjis(u8"あ"), 10) + Sjis(u8"、\n") + Times(Sjis(u8"い"), 32));
+  EXPECT_EQ(LayOutStatus(kMark, kGap, longer, indent), std::nullopt);
+
+  const std::string forced = LayOutStatusByForce(kMark, kGap, Times(Sjis(u8"あ"), 100), indent);
+  EXPECT_EQ(forced, kMark + kGap + Times(Sjis(u8"あ"), 31) + "\n" + Times(Sjis(u8"あ"), 30) + Sjis(u8"…"));
+  EXPECT_TRUE(FitsTheStatusControl(forced, indent));
+}
+
 TEST(StatusLayout, DisplayUnits) {
   EXPECT_EQ(DisplayUnits(""), 0);
   EXPECT_EQ(DisplayUnits(Sjis(u8"判定：○")), 8);

@@ -49,14 +49,19 @@ inline std::vector<std::string> StatusLines(const std::string& text) {
   return lines;
 }
 
+// How far a verdict line's second line is drawn in: under the text after "判定：○" and its space.
+inline constexpr int kVerdictSecondLineIndent = 10;
+
 // At most two lines, each of whole Shift-JIS characters and at most 36 full-width columns (a
-// double-byte character is one column, a single byte half of one), none empty.
-inline ::testing::AssertionResult FitsTheStatusControl(const std::string& text) {
+// double-byte character is one column, a single byte half of one) as drawn, the second one
+// secondLineIndent half columns in; none empty.
+inline ::testing::AssertionResult FitsTheStatusControl(const std::string& text, int secondLineIndent = 0) {
   const std::vector<std::string> lines = StatusLines(text);
   if (lines.size() > 2) return ::testing::AssertionFailure() << lines.size() << " lines: " << text;
-  for (const std::string& line : lines) {
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string& line = lines[n];
     if (line.empty()) return ::testing::AssertionFailure() << "an empty line: " << text;
-    std::size_t halfColumns = 0;
+    std::size_t halfColumns = n == 1 ? static_cast<std::size_t>(secondLineIndent) : 0;
     for (std::size_t i = 0; i < line.size();) {
       // As the control draws the text: by code page 932's lead bytes.
       const bool lead = IsCodePage932LeadByte(static_cast<unsigned char>(line[i]));

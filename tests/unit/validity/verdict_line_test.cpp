@@ -41,9 +41,9 @@ std::string LineOf(const LineCase& c) {
 TEST(VerdictLine, TextsByteForByte) {
   const LineCase cases[] = {
       {"start state", [](MailFields&) {}, false, false, Sjis(u8"判定：○　ゲームはこの依頼を受け付けます。")},
-      {"start state, analysed", [](MailFields&) {}, true, false, Sjis(u8"判定：○解析したメール：ゲームはこの依頼を受け付けます。")},
+      {"start state, analysed", [](MailFields&) {}, true, false, Sjis(u8"判定：○　解析したメール：ゲームはこの依頼を受け付けます。")},
       {"checksum altered", [](MailFields&) {}, true, true,
-       Sjis(u8"判定：×解析したメール：\nチェックサムが内容と合いません（記録：１７３、計算：１７２）。")},
+       Sjis(u8"判定：×　解析したメール：\nチェックサムが内容と合いません（記録：１７３、計算：１７２）。")},
       {"floor beyond the last", [](MailFields& f) { f.floor = 5; }, false, false,
        Sjis(u8"判定：×　ちいさなもりは３階までです（指定：５階）。")},
       {"a boss floor", [](MailFields& f) { f.dungeon = 2, f.floor = 9; }, false, false,
@@ -51,19 +51,19 @@ TEST(VerdictLine, TextsByteForByte) {
       {"a dungeon without missions", [](MailFields& f) { f.dungeon = 24; }, false, false,
        Sjis(u8"判定：×　「ボス３」は依頼の行き先にできません。")},
       {"a dungeon beyond the catalog", [](MailFields& f) { f.dungeon = 120; }, true, false,
-       Sjis(u8"判定：×解析したメール：ダンジョンの番号１２０は範囲外です。")},
+       Sjis(u8"判定：×　解析したメール：ダンジョンの番号１２０は範囲外です。")},
       {"a refused client", [](MailFields& f) { f.client = 14, f.target = 14; }, false, false,
        Sjis(u8"判定：×　「コクーン」は依頼主になれません。")},
       {"私を助けて for someone else", [](MailFields& f) { f.target = 2; }, true, false,
-       Sjis(u8"判定：×解析したメール：「私を助けて」では、\n救助対象が依頼主と同じでなければなりません。")},
+       Sjis(u8"判定：×　解析したメール：「私を助けて」では、\n救助対象が依頼主と同じでなければなりません。")},
       {"an item not found there", [](MailFields& f) { f.objective = 3, f.item = 67; }, false, false,
        Sjis(u8"判定：×　「クラボの実」はちいさなもりでは見つかりません。")},
       {"friend area on a rank E mission", [](MailFields& f) { f.rewardCode = 9, f.rewardArea = 10, f.rewardItem = 77; },
        false, false, Sjis(u8"判定：×　ちいさなもり３階の依頼はランクＥなので、\nともだちエリアはもらえません。")},
       {"floor 0", [](MailFields& f) { f.floor = 0; }, true, false,
-       Sjis(u8"判定：○解析したメール：受け付けますが、\nダンジョンは１階からです（指定：０階）。")},
+       Sjis(u8"判定：○　解析したメール：受け付けますが、\nダンジョンは１階からです（指定：０階）。")},
       {"special flag 4", [](MailFields& f) { f.specialFlag = 4; }, true, false,
-       Sjis(u8"判定：○解析したメール：受け付けますが、\n特殊任務フラグ４で文面やお礼が変わります。")},
+       Sjis(u8"判定：○　解析したメール：受け付けますが、\n特殊任務フラグ４で文面やお礼が変わります。")},
       // Typed numbers that the password cannot hold as typed.
       {"floor 200", [](MailFields& f) { f.floor = 200; }, false, false,
        Sjis(u8"判定：×　フロア２００はパスワードに入りきりません（０～１２７）。\nそのためチェックサムが合いません。")},
@@ -94,11 +94,11 @@ TEST(VerdictLine, TypedPasswordsFromTheirText) {
     std::string line;
   };
   const Case cases[] = {
-      {"as created", Sjis(u8"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"), Sjis(u8"判定：○解析したメール：ゲームはこの依頼を受け付けます。")},
+      {"as created", Sjis(u8"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"), Sjis(u8"判定：○　解析したメール：ゲームはこの依頼を受け付けます。")},
       {"checksum symbol s9 altered", Sjis(u8"００Ｆ０け　０＃Ｘ１Ｕ００　＞０１００"),
-       Sjis(u8"判定：×解析したメール：\nチェックサムが内容と合いません（記録：１７３、計算：１７２）。")},
+       Sjis(u8"判定：×　解析したメール：\nチェックサムが内容と合いません（記録：１７３、計算：１７２）。")},
       {"mail type in s6 altered", Sjis(u8"００Ｆ０け　０９Ｘ１Ｔ００　＞０１００"),
-       Sjis(u8"判定：×解析したメール：\n救助依頼のメールではありません（メールの種別が違います）。")},
+       Sjis(u8"判定：×　解析したメール：\n救助依頼のメールではありません（メールの種別が違います）。")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -133,7 +133,7 @@ TEST(VerdictLine, EveryReachableLineFitsTheStatusLine) {
   int lines = 0;
   const auto check = [&](const std::string& line) {
     ++lines;
-    ASSERT_TRUE(FitsTheStatusControl(line));
+    ASSERT_TRUE(FitsTheStatusControl(line, kVerdictSecondLineIndent));
     ASSERT_TRUE(BreaksNaturally(line));
     if (widest(line) > widest(longest) || (widest(line) == widest(longest) && line.size() > longest.size())) {
       longest = line;
