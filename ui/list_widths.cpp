@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/framework/code_page.h"
+
 namespace quorvel {
 namespace {
 
@@ -49,11 +51,10 @@ constexpr int kRowMargins = 8;
 
 }  // namespace
 
-void OpenAsWideAsWidestRow(CComboBox& list) {
+void OpenAsWideAsWidestRow(CComboBox& list, std::span<const char* const> rows) {
   const TextMeter meter(list.m_hWnd);
   int widest = 0;
-  const int rows = list.GetCount();
-  for (int row = 0; row < rows; ++row) widest = std::max(widest, meter.Width(RowText(list.m_hWnd, row)));
+  for (const char* row : rows) widest = std::max(widest, meter.Width(WideFromShiftJis(row)));
   RECT box{};
   ::GetWindowRect(list.m_hWnd, &box);
   const int needed =

@@ -81,6 +81,7 @@ void AddRows(CComboBox& list, const char* const (&rows)[kRows]) {
   list.SendMessage(WM_SETREDRAW, FALSE, 0);
   for (const char* row : rows) list.AddString(row);
   list.SendMessage(WM_SETREDRAW, TRUE, 0);
+  OpenAsWideAsWidestRow(list, rows);
 }
 
 }  // namespace
@@ -137,10 +138,7 @@ BOOL CMailDlg::OnInitDialog() {
   CComboBox* const lists[] = {&m_listObjective,  &m_listClient,     &m_listTarget,     &m_listItem,
                               &m_listRewardType, &m_listRewardItem, &m_listRewardArea, &m_listDungeon};
   m_listTips.Create(m_hWnd);
-  for (CComboBox* list : lists) {
-    OpenAsWideAsWidestRow(*list);
-    m_listTips.Add(*list);
-  }
+  for (CComboBox* list : lists) m_listTips.Add(*list);
   ShowFormVerdict();
   // TRUE: the dialog manager puts the focus on the first tab stop, "終了".
   return TRUE;
