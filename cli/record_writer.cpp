@@ -1,14 +1,14 @@
 #include "cli/record_writer.h"
 
 #include "cli/json_record.h"
-#include "cli/utf8_literal.h"
+#include "text/shift_jis.h"
 #include "codec/mail_report.h"
 
 namespace quorvel {
 namespace {
 
 // The window's error box for any text that is no password.
-const std::string kInvalidPasswordText = Utf8(u8"無効なパスワード。\n誤字脱字がないか確認してください。");
+const std::string kInvalidPasswordText = Utf8FromShiftJis(InvalidPasswordMessage);
 
 }  // namespace
 

@@ -22,6 +22,8 @@ const RewardAreaEntry RewardAreaNames[kRewardAreaNames] = {
     {36, u8"岩石の洞窟"},
 };
 
+const char InvalidPasswordMessage[] = u8"無効なパスワード。\n誤字脱字がないか確認してください。";
+
 const char* PaymentName(int32_t rewardCode) {
   if (rewardCode < 0 || rewardCode >= kPaymentCodes) return "???";
   return PaymentNames[rewardCode];

@@ -30,6 +30,10 @@ const char* PaymentName(int32_t rewardCode);
 // The name of an area code, or "（なし）" for a code that has none (0 included).
 const char* RewardAreaName(int32_t areaCode);
 
+// What the user is told when a text reads as no valid password, whatever went wrong: the same two
+// lines in every front end.
+extern const char InvalidPasswordMessage[];
+
 // The catalog row texts that the report shows. The window reads them back from its live lists, so
 // the report names each row exactly as the list shows it.
 struct ReportRowTexts {

@@ -15,7 +15,6 @@ using namespace quorvel;
 
 namespace {
 constexpr const char* kErrorCaption = u8"エラー";
-constexpr const char* kInvalidPassword = u8"無効なパスワード。\n誤字脱字がないか確認してください。";
 constexpr const char* kCopyQuestion = u8"\n\nクリップボードにコピーしますか？";
 constexpr const char* kReportCaption = u8"解析結果";
 constexpr const char* kCopyFailed = u8"コピーできませんでした。";
@@ -60,7 +59,7 @@ void CMailDlg::OnAnalyseMail() {
     // Nothing was analysed: the status line speaks of the form's mission again, not of an earlier
     // password.
     ShowFormVerdict();
-    MessageBox(kInvalidPassword, kErrorCaption, MB_OK | MB_ICONERROR);
+    MessageBox(InvalidPasswordMessage, kErrorCaption, MB_OK | MB_ICONERROR);
     return;
   }
   // Shown with the report and kept until the form changes.
