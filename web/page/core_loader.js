@@ -91,8 +91,8 @@ async function loadQuorvelCore() {
     return verdict;
   };
 
-  // The form as the module holds it, compared field by field by name: a loop over the names would
-  // look each one up in the form by a computed key, which costs more than the rest of the keystroke.
+  // The form as the module holds it, compared field by field by name: a loop over the field names,
+  // looking each up by a computed key, took a visible share of every keystroke.
   const handed = { rows: [], numbers: [], hiddenMode: undefined };
   const row = (i, value) => {
     if (handed.rows[i] !== value) module._quorvel_set_row(i, (handed.rows[i] = value));
