@@ -28,7 +28,9 @@ WebForm g_form = StartForm();
 std::string g_input;
 std::string g_output;       // the text of an answer of one text
 WebAnalysis g_analysis;     // the texts of the last analysis, which the answer table points into
-std::string g_lastVerdict;  // the last verdict handed out
+// The last verdict handed out of the form's mission [0] and of an analysed password's [1]: as the
+// player types, the verdict goes from the one to the other and back, and neither has to be sent again.
+std::string g_lastVerdict[2];
 std::string g_lastReport;   // the last report handed out (its clipboard form goes with it)
 
 // The answer table: the address and the length of each text of the last answer, in the order of the
@@ -76,7 +78,7 @@ void AppendList(std::string& out, const WebList& list) {
 }
 
 // A text that the loader may already hold: unchanged (length -1) when it is the one handed out last
-// in its place. As the player types, the verdict is the form's until the text reads as a password, and
+// of its kind. As the player types, the verdict is the form's until the text reads as a password, and
 // the report stays the same while the password does, so most keystrokes spare the loader the
 // decoding of a text it has. An empty text is handed out as such and leaves the last one standing.
 void PutFresh(int32_t slot, const std::string& text, std::string& last) {
@@ -152,15 +154,15 @@ EMSCRIPTEN_KEEPALIVE int32_t quorvel_step_number(int32_t field, int32_t bytes, i
 
 EMSCRIPTEN_KEEPALIVE int32_t quorvel_created_password() { return Answer(CreatedPassword(g_form)); }
 
-// The verdict in slot 0, unchanged when it is the one handed out last.
+// The verdict in slot 0, unchanged when it is the form's verdict handed out last.
 EMSCRIPTEN_KEEPALIVE void quorvel_form_verdict() {
   g_output = FormVerdict(g_form);
-  PutFresh(0, g_output, g_lastVerdict);
+  PutFresh(0, g_output, g_lastVerdict[0]);
 }
 
 // The typed text is in the input buffer. The answer table: the report, its clipboard form (both
 // unchanged when the report is the one handed out last), the confirmation, the verdict (unchanged when
-// it is the one handed out last). Returns the outcome (0 a report, 1 invalid, 2 unlocked), plus 4
+// it is the one of its kind, the form's or a password's, handed out last). Returns the outcome (0 a report, 1 invalid, 2 unlocked), plus 4
 // when the hidden mode is on after.
 EMSCRIPTEN_KEEPALIVE int32_t quorvel_analyse(int32_t bytes, int32_t offerUnlock) {
   g_analysis = AnalyseMail(g_form, Input(bytes), offerUnlock != 0);
@@ -172,7 +174,7 @@ EMSCRIPTEN_KEEPALIVE int32_t quorvel_analyse(int32_t bytes, int32_t offerUnlock)
     Put(1, g_analysis.clipboardText);
   }
   Put(2, g_analysis.confirmation);
-  PutFresh(3, g_analysis.verdict, g_lastVerdict);
+  PutFresh(3, g_analysis.verdict, g_lastVerdict[g_analysis.outcome == WebOutcome::kReport ? 1 : 0]);
   return OutcomeNumber(g_analysis.outcome) | (g_analysis.hiddenMode ? 4 : 0);
 }
 

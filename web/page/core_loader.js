@@ -84,10 +84,13 @@ async function loadQuorvelCore() {
     if (words[answer + 2 * slot + 1] === -1) return last;
     return textAt(slot);
   };
-  let lastVerdict = "", lastReport = "", lastClipboardText = "";
-  const verdictAt = (slot) => {
-    const verdict = held(slot, lastVerdict);
-    if (verdict !== "") lastVerdict = verdict;
+  // The last verdicts of the form's mission [0] and of an analysed password [1], which the module
+  // holds apart too.
+  const lastVerdicts = ["", ""];
+  let lastReport = "", lastClipboardText = "";
+  const verdictAt = (slot, ofPassword) => {
+    const verdict = held(slot, lastVerdicts[ofPassword]);
+    if (verdict !== "") lastVerdicts[ofPassword] = verdict;
     return verdict;
   };
 
@@ -149,7 +152,7 @@ async function loadQuorvelCore() {
     formVerdict(form) {
       hand(form);
       module._quorvel_form_verdict();
-      return verdictAt(0);
+      return verdictAt(0, 0);
     },
     analyseMail(form, typed, offerUnlock) {
       hand(form);
@@ -164,7 +167,7 @@ async function loadQuorvelCore() {
         report,
         clipboardText: report === "" ? "" : lastClipboardText,
         confirmation: textAt(2),
-        verdict: verdictAt(3),
+        verdict: verdictAt(3, (answered & 3) === 0 ? 1 : 0),
         hiddenMode: (answered & 4) !== 0,
       };
     },
