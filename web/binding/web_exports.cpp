@@ -132,6 +132,9 @@ EMSCRIPTEN_KEEPALIVE int32_t quorvel_form_lists() {
   return Answer(std::move(out));
 }
 
+// The text shown for a text that is no valid password.
+EMSCRIPTEN_KEEPALIVE int32_t quorvel_invalid_password_text() { return Answer(InvalidPasswordText()); }
+
 // The form at start: floor, 文面, ID as they are typed, then 1 or 0 for the hidden mode.
 EMSCRIPTEN_KEEPALIVE int32_t quorvel_start_form() {
   const WebForm start = StartForm();

@@ -82,6 +82,8 @@ WebLists FormLists() {
           ListOf(RewardAreaCatalog, start.m_nRewardArea), ListOf(DungeonCatalog, start.m_nDungeon)};
 }
 
+std::string InvalidPasswordText() { return Utf8FromShiftJis(InvalidPasswordMessage); }
+
 WebForm StartForm() {
   const MailFormState start;
   WebForm form;

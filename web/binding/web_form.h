@@ -36,6 +36,9 @@ struct WebForm {
   bool hiddenMode = false;
 };
 
+// What the page says when a text reads as no valid password: the window's error text, in UTF-8.
+std::string InvalidPasswordText();
+
 // The form at start: the start selections, the floor "3", empty 文面 and ID, hidden mode off.
 WebForm StartForm();
 

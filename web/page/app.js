@@ -2,8 +2,7 @@
 // the report and the unlock all come from the core; this script reads the controls, calls the core
 // and puts the answers on screen. Every text reaches the page as textContent or a value.
 
-// The window's own texts for what goes wrong.
-const kInvalidPassword = "無効なパスワード。\n誤字脱字がないか確認してください。";
+// The window's own text for a failed copy; the one for a text that is no password is the core's.
 const kCopyFailed = "コピーできませんでした。";
 
 const $ = (id) => document.getElementById(id);
@@ -17,6 +16,7 @@ let core = null;
 let ranges = null;
 let hiddenMode = false;
 let clipboardReport = "";
+let invalidPasswordText = "";
 
 function showMessage(element, text, kind) {
   element.textContent = text;
@@ -114,7 +114,7 @@ function analyse(text, offerUnlock) {
     $("analyse-input").value = "";
     showMessage($("analyse-message"), result.confirmation, "info");
   } else if (result.outcome === "invalid") {
-    showMessage($("analyse-message"), kInvalidPassword, "error");
+    showMessage($("analyse-message"), invalidPasswordText, "error");
   } else {
     showMessage($("analyse-message"), "", "");
   }
@@ -188,6 +188,7 @@ async function start() {
     throw error;
   }
   ranges = core.numberRanges();
+  invalidPasswordText = core.invalidPasswordText();
   fillLists();
   const form = core.startForm();
   for (const [field, input] of Object.entries(numbers)) {

@@ -127,6 +127,9 @@ async function loadQuorvelCore() {
         return [field, { rows, start: Number(start) }];
       }));
     },
+    invalidPasswordText() {
+      return receive(module._quorvel_invalid_password_text());
+    },
     // The typed numbers and the hidden mode at start (the rows are the lists' start rows).
     startForm() {
       const [floor, mailText, mailId, hidden] = receive(module._quorvel_start_form()).split(kUnit);
