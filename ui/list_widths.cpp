@@ -100,6 +100,9 @@ void CListTips::Update(CComboBox& list) {
   tool.uId = reinterpret_cast<UINT_PTR>(list.m_hWnd);
   tool.lpszText = text.data();
   ::SendMessageW(m_hTips, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+  // A tip already on screen keeps the text it was shown with: take it down, so that it never names
+  // a row that is no longer chosen. It comes back with the new text when the mouse next rests there.
+  ::SendMessageW(m_hTips, TTM_POP, 0, 0);
 }
 
 }  // namespace quorvel
