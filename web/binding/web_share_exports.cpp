@@ -1,4 +1,4 @@
-// The sharing features' functions for the page (page/features/share_core.js): a small C interface
+// The sharing and history features' functions for the page (page/features/share_core.js): a small C interface
 // over web_share.h. Their texts are short (a password, a token, a mission's line), so one buffer
 // serves both ways: the page writes the text in as UTF-8, the call writes its answer over it and
 // returns the answer's length in bytes.
@@ -37,5 +37,7 @@ EMSCRIPTEN_KEEPALIVE int32_t quorvel_share_token(int32_t bytes) { return Out(quo
 EMSCRIPTEN_KEEPALIVE int32_t quorvel_share_password(int32_t bytes) {
   return Out(quorvel::PasswordOfShareToken(In(bytes)));
 }
+
+EMSCRIPTEN_KEEPALIVE int32_t quorvel_mission_line(int32_t bytes) { return Out(quorvel::MissionLineOf(In(bytes))); }
 
 }  // extern "C"
