@@ -1,24 +1,16 @@
-"""Makes the one self-contained page: the template with the style, the core's script, its wasm and
-the page's scripts put in place.
+"""Makes the one self-contained page: the template with the style and the bundled script
+(bundle_page.mjs: the page's modules, the core and its wasm) put in place.
 
-The wasm goes in gzip-compressed and base64-encoded, and the loader unpacks it in the browser: the
-core's tables (catalogs, conversions, the password reader's table of every byte pair) are mostly
-runs of the same bytes and shrink to a fraction, where base64 alone would make them a third larger.
-
-  python3 assemble_page.py TEMPLATE STYLE CORE_JS WASM LOADER_JS PAGE_JS OUTPUT
+  python3 assemble_page.py TEMPLATE STYLE SCRIPT OUTPUT
 """
-import base64
-import gzip
 import pathlib
 import re
 import sys
 
 
-def main(template, style, core_js, wasm, loader_js, page_js, output):
+def main(template, style, script, output):
     read = lambda path: pathlib.Path(path).read_text(encoding="utf-8")
-    packed = base64.b64encode(gzip.compress(pathlib.Path(wasm).read_bytes(), compresslevel=9, mtime=0))
-    core = f'const kQuorvelWasmGzip = "{packed.decode("ascii")}";\n{read(core_js)}\n{read(loader_js)}'
-    parts = {"STYLE": read(style), "CORE": core, "PAGE": read(page_js)}
+    parts = {"STYLE": read(style), "SCRIPT": read(script)}
     html = read(template)
     for name, text in parts.items():
         # Inlined text must not end its own element early.
@@ -33,6 +25,6 @@ def main(template, style, core_js, wasm, loader_js, page_js, output):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 8:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -1,7 +1,9 @@
 // The page in Chromium: the core's answer to one keystroke in the password box, and the time from
 // navigation to ready beside an empty page loaded the same way. Prints one JSON object.
 //
-//   node web/bench/browser_bench.js PAGE [CHROMIUM]
+//   node web/bench/browser_bench.js PAGE LOADER_SCRIPT [CHROMIUM]
+//
+// LOADER_SCRIPT is the loader bundled alone (web/bundle_page.mjs), which defines QuorvelLoader.
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
@@ -10,12 +12,12 @@ const { chromium } = require("@playwright/test");
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// In the page: its own instance of the core through the page's loader, the start form's password
+// In a page of its own: an instance of the core through the page's loader, the start form's password
 // typed one character at a time, each prefix analysed as the page does on every keystroke. Median
 // over batches, in µs.
 async function keystroke(page) {
   return page.evaluate(async () => {
-    const core = await loadQuorvelCore();
+    const core = await QuorvelLoader.loadQuorvelCore();
     const lists = core.formLists();
     const form = { ...core.startForm(), ...Object.fromEntries(Object.entries(lists).map(([f, l]) => [f, l.start])) };
     const characters = [...core.createdPassword(form)];
@@ -48,14 +50,15 @@ async function loadToReady(browser, url, loads) {
 }
 
 async function main() {
-  const [pagePath, executablePath = "chromium"] = process.argv.slice(2);
+  const [pagePath, loaderScript, executablePath = "chromium"] = process.argv.slice(2);
   const empty = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "quorvel-bench-")), "empty.html");
   fs.writeFileSync(empty, '<!doctype html><html lang="ja"><meta charset="utf-8"><title>empty</title>' +
                           '<script>performance.mark("ready");</script></html>\n');
   const browser = await chromium.launch({ executablePath, headless: true });
   try {
     const page = await browser.newPage();
-    await page.goto(pathToFileURL(pagePath).href);
+    await page.goto(pathToFileURL(empty).href);
+    await page.addScriptTag({ path: loaderScript });
     const typed = await keystroke(page);
     await page.close();
     const loads = 25;

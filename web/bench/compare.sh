@@ -30,7 +30,7 @@ for ((round = 1; round <= rounds; ++round)); do
   "$build_root/bench/tests/bench/web_keystroke_bench" --benchmark_format=json --benchmark_min_time=0.5 |
     node -e 'const r = JSON.parse(require("fs").readFileSync(0, "utf8")).benchmarks[0];
              console.log(JSON.stringify({ nativeKeystrokeMicroseconds: r.real_time / 1000 / r.keystrokes }));' >>"$results"
-  NODE_PATH=web/node_modules node web/bench/browser_bench.js "$page" "$chromium" >>"$results"
+  NODE_PATH=web/node_modules node web/bench/browser_bench.js "$page" "$build_root/web/web/quorvel_core_loader.js" "$chromium" >>"$results"
   echo "round $round of $rounds done" >&2
 done
 

@@ -1,6 +1,7 @@
 // The page: it shows what the core decides. Lists, start values, enable rules, passwords, verdicts,
 // the report and the unlock all come from the core; this script reads the controls, calls the core
 // and puts the answers on screen. Every text reaches the page as textContent or a value.
+import { loadQuorvelCore } from "./core_loader.js";
 
 // The window's own text for a failed copy; the one for a text that is no password is the core's.
 const kCopyFailed = "コピーできませんでした。";

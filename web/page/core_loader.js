@@ -1,14 +1,17 @@
-// Loads the core, the WebAssembly module inlined just above (its factory is QuorvelCore, its bytes
-// kQuorvelWasmGzip: gzip, then base64), and hands back the functions the page calls, on plain values:
-// the page never reaches into the module's memory. This is the one place that does: texts go in as
-// UTF-8 through the module's input buffer and come back as UTF-8 through its answer table, an address
-// and a length for each (binding/web_exports.cpp). The module keeps a copy of the form; each call
-// first hands over the fields that changed. For the keystroke, the one call made often, a call
-// crosses into the module once and decodes only what is new: the input buffer is reused and written
-// in place, and a verdict or a report that has not changed since it was last handed out comes back
-// as "unchanged" and is not decoded again.
+// Loads the core, the WebAssembly module that the bundle carries (its factory from "quorvel:core",
+// its bytes from "quorvel:wasm-gzip": gzip, then base64; see web/bundle_page.mjs), and hands back the
+// functions the page calls, on plain values: the page never reaches into the module's memory. This
+// is the one place that does: texts go in as UTF-8 through the module's input buffer and come back as
+// UTF-8 through its answer table, an address and a length for each (binding/web_exports.cpp). The
+// module keeps a copy of the form; each call first hands over the fields that changed. For the
+// keystroke, the one call made often, a call crosses into the module once and decodes only what is
+// new: the input buffer is reused and written in place, and a verdict or a report that has not
+// changed since it was last handed out comes back as "unchanged" and is not decoded again.
+import QuorvelCore from "quorvel:core";
+import wasmGzipBase64 from "quorvel:wasm-gzip";
+
 async function quorvelWasmBytes() {
-  const packed = atob(kQuorvelWasmGzip);
+  const packed = atob(wasmGzipBase64);
   const bytes = new Uint8Array(packed.length);
   for (let i = 0; i < packed.length; ++i) bytes[i] = packed.charCodeAt(i);
   // Unpacked in memory: a Blob's stream, never a request.
@@ -16,7 +19,7 @@ async function quorvelWasmBytes() {
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
-async function loadQuorvelCore() {
+export async function loadQuorvelCore() {
   const module = await QuorvelCore({ wasmBinary: await quorvelWasmBytes() });
   const kUnit = "\x1f";
   const kRecord = "\x1e";
