@@ -86,7 +86,7 @@ TEST(AboutBox, IsTheLastItemOfTheSystemMenu) {
   EXPECT_TRUE(app.ShowsNoDialog());
 }
 
-TEST(Ending, EveryWayOfClosingTheMainWindowEndsTheProgram) {
+TEST(Ending, EveryWayOfClosingTheMainWindowEndsTheProgramWithStatus0) {
   struct Ending {
     const char* name;
     std::function<void(QuorvelApp&)> act;
@@ -112,7 +112,9 @@ TEST(Ending, EveryWayOfClosingTheMainWindowEndsTheProgram) {
     SCOPED_TRACE(way.name);
     QuorvelApp app;
     way.act(app);
-    EXPECT_TRUE(app.process().WaitForExit()) << "the program is still running";
+    ASSERT_TRUE(app.process().WaitForExit()) << "the program is still running";
+    // OK and Cancel are both the user's ending, never a failure.
+    EXPECT_EQ(app.process().ExitCode(), 0u);
   }
 }
 

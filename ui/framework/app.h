@@ -21,6 +21,9 @@ class CWinApp {
 
   // FALSE ends the program once it returns.
   virtual BOOL InitInstance() { return FALSE; }
+  // The process's exit status, asked once InitInstance has returned: 0 unless the program said
+  // otherwise with SetExitCode.
+  virtual int ExitInstance() { return m_nExitCode; }
 
   // An icon resource of the application at the system's large icon size.
   HICON LoadIcon(UINT id) const;
@@ -29,8 +32,13 @@ class CWinApp {
   HINSTANCE m_hInstance;
 
  protected:
+  void SetExitCode(int code) { m_nExitCode = code; }
+
   // Controls have drawn themselves in three dimensions since Windows 95; nothing to switch on.
   BOOL Enable3dControls() { return TRUE; }
+
+ private:
+  int m_nExitCode = 0;
 };
 
 // The application object, or null before it is constructed (and in programs without one).

@@ -10,5 +10,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // A dialog-based program does all its work inside InitInstance, which returns FALSE; there is
   // no message loop of the application's own to enter.
   app->InitInstance();
-  return 0;
+  return app->ExitInstance();
 }

@@ -1,21 +1,19 @@
-// What the program does when an exception escapes everything: it ends at once.
+// What the program does when an exception escapes everything: it tells a debugger and ends at once.
 //
-// libstdc++'s default handler prints the exception's type to standard error first, which a
-// program without a console never shows, and for that names the type with the C++ name demangler:
-// about 45 KB of the executable. The dialog layer stops every handler's exception at the system's
-// frames (dialog.cpp), so this runs only when something fails outside a dialog; a debugger sees the
-// line below and the abort.
+// The dialog layer stops every handler's exception at the system's frames (dialog.cpp), so this runs
+// only when something fails outside a dialog; a debugger sees the line below and the abort. It is
+// set with std::set_terminate while the program's static objects are made, before its own code runs.
 #include "ui/framework/win32.h"
 
 #include <cstdlib>
 #include <exception>
 
-namespace __gnu_cxx {
-
-// Takes the place of the library's own, which is then never linked in.
-void __verbose_terminate_handler() {
+// External and unmangled so that the link can name it (ui/framework/CMakeLists.txt).
+extern "C" [[noreturn]] void quorvel_end_on_escaped_exception() noexcept {
   OutputDebugStringW(L"quorvel: an exception escaped; the program ends\n");
   std::abort();
 }
 
-}  // namespace __gnu_cxx
+namespace {
+[[maybe_unused]] const std::terminate_handler kLibraryHandler = std::set_terminate(&quorvel_end_on_escaped_exception);
+}  // namespace

@@ -50,4 +50,10 @@ bool ProgramProcess::WaitForExit(milliseconds budget) const {
   return WaitForSingleObject(info_.hProcess, static_cast<DWORD>(budget.count())) == WAIT_OBJECT_0;
 }
 
+DWORD ProgramProcess::ExitCode() const {
+  DWORD code = STILL_ACTIVE;
+  GetExitCodeProcess(info_.hProcess, &code);
+  return code;
+}
+
 }  // namespace quorvel::e2e

@@ -23,6 +23,8 @@ class ProgramProcess {
   bool Running() const;
   // Waits for the process to end by itself; false when it is still running after `budget`.
   bool WaitForExit(milliseconds budget = kStepTimeout) const;
+  // The exit status of a process that has ended; STILL_ACTIVE while it runs.
+  DWORD ExitCode() const;
 
  private:
   PROCESS_INFORMATION info_{};
