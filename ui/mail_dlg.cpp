@@ -139,6 +139,10 @@ BOOL CMailDlg::OnInitDialog() {
                               &m_listRewardType, &m_listRewardItem, &m_listRewardArea, &m_listDungeon};
   m_listTips.Create(m_hWnd);
   for (CComboBox* list : lists) m_listTips.Add(*list);
+  // From here on, whatever changes a list's row, the form takes it in.
+  const int32_t* const storedRows[] = {&m_nObjective,  &m_nClient,     &m_nTarget,     &m_nItem,
+                                       &m_nRewardType, &m_nRewardItem, &m_nRewardArea, &m_nDungeon};
+  for (std::size_t i = 0; i < std::size(lists); ++i) m_listWatch.Watch(*lists[i], *storedRows[i]);
   ShowFormVerdict();
   // TRUE: the dialog manager puts the focus on the first tab stop, "終了".
   return TRUE;

@@ -12,6 +12,7 @@
 #include "ui/framework/controls.h"
 #include "ui/framework/cstring.h"
 #include "ui/framework/dialog.h"
+#include "ui/list_watch.h"
 #include "ui/list_widths.h"
 
 class CMailDlg : public CDialog, private quorvel::MailFormState {
@@ -80,4 +81,5 @@ class CMailDlg : public CDialog, private quorvel::MailFormState {
   // A command (creation, analysis, the About box) is running: see one_command.h.
   bool m_bCommandRunning = false;
   quorvel::CListTips m_listTips;
+  quorvel::CListWatch m_listWatch;
 };

@@ -2,8 +2,10 @@
 // button clicked, and the box that shows the password read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/support/quorvel_app.h"
@@ -116,6 +118,39 @@ TEST(CreateMail, ShowsThePasswordOfTheMissionOnTheForm) {
     SCOPED_TRACE(c.name);
     ResetForm(app);
     Apply(app, c.steps);
+    std::wstring shown = CreateAndRead(app);
+    EXPECT_EQ(shown, c.password) << ToUtf8(shown);
+  }
+}
+
+// Another program can set a list with CB_SETCURSEL alone, which sends the form no notice: the
+// password, and the lists that the new row switches, still follow the rows the lists show.
+TEST(CreateMail, FollowsListsSetWithoutANotice) {
+  struct SilentCase {
+    const char* name;
+    std::vector<std::pair<int, int>> rows;  // list, row, in this order
+    const wchar_t* password;
+    std::vector<int> enabledAfter;
+  };
+  const std::vector<SilentCase> cases = {
+      {"objective 1 and target 300", {{id::kObjective, 1}, {id::kTarget, 300}},
+       L"００Ｆ０こ　０ＲＸＴヲ００　＞０１００", {id::kTarget}},
+      {"objective 3 and item 5", {{id::kObjective, 1}, {id::kTarget, 300}, {id::kObjective, 3}, {id::kItem, 5}},
+       L"００Ｆ０「　０むＸ１ら００　＞００００", {id::kItem}},
+      {"reward type 4 and the friend area", {{id::kRewardType, 4}, {id::kRewardArea, 0}},
+       L"「０Ｆ０け　０！ち１Ａ００　＞０セ００", {id::kRewardArea}},
+  };
+  QuorvelApp app;
+  for (const SilentCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetForm(app);
+    for (const auto& [list, row] : c.rows) {
+      SendMessageW(app.control(list), CB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    }
+    for (int list : {id::kTarget, id::kItem, id::kRewardItem, id::kRewardArea}) {
+      const bool expected = std::find(c.enabledAfter.begin(), c.enabledAfter.end(), list) != c.enabledAfter.end();
+      EXPECT_EQ(IsEnabled(app.control(list)), expected) << list;
+    }
     std::wstring shown = CreateAndRead(app);
     EXPECT_EQ(shown, c.password) << ToUtf8(shown);
   }

@@ -337,6 +337,44 @@ TEST(MainDialog, AListLeftWithNoSelectionKeepsItsLastRow) {
   EXPECT_EQ(driver.Unexpected(), 0);
 }
 
+// Under Wine an open list closed with Escape keeps the row last under the mouse in its box, and
+// says nothing (Windows puts the earlier row back): either way, what the box shows is what the
+// status line judges and creation packs. The hover is the list box's selection moved while the
+// list is open, as the mouse moves it.
+TEST(MainDialog, AListClosedWithEscapeIsTakenAsItShows) {
+  ModalDriver driver;
+  BoxSeen escaped, chosen;
+  int shown = -2;
+  std::wstring statusEscaped, statusChosen;
+  RunMainDialog(driver, [&](HWND main) {
+    HWND list = GetDlgItem(main, IDC_DUNGEON);
+    SendMessageW(list, CB_SHOWDROPDOWN, TRUE, 0);
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetComboBoxInfo(list, &info));
+    SendMessageW(info.hwndList, LB_SETCURSEL, 63, 0);  // a dungeon that takes no missions
+    SendMessageW(list, WM_KEYDOWN, VK_ESCAPE, 0);
+    SendMessageW(list, WM_KEYUP, VK_ESCAPE, 0);
+    EXPECT_FALSE(SendMessageW(list, CB_GETDROPPEDSTATE, 0, 0));
+    shown = CurSel(main, IDC_DUNGEON);
+    statusEscaped = Status(main);
+    driver.Then(AnswerBox(&escaped, IDOK));
+    Notify(main, IDC_CREATE_MAIL, BN_CLICKED);
+  });
+  ASSERT_TRUE(shown == 0 || shown == 63) << shown;
+  RunMainDialog(driver, [&](HWND main) {
+    ChooseRow(main, IDC_DUNGEON, shown);
+    statusChosen = Status(main);
+    driver.Then(AnswerBox(&chosen, IDOK));
+    Notify(main, IDC_CREATE_MAIL, BN_CLICKED);
+  });
+  EXPECT_EQ(statusEscaped, statusChosen);
+  EXPECT_TRUE(StartsWith(statusEscaped, shown == 63 ? kFormRefused : kFormTaken)) << testing::PrintToString(statusEscaped);
+  ASSERT_TRUE(escaped.shown);
+  EXPECT_EQ(escaped.text, chosen.text);
+  EXPECT_EQ(driver.Unexpected(), 0);
+}
+
 // Another program can post commands while a box of the last one is open (the main window is
 // disabled only for the user's own input): each is ignored until the running command ends.
 TEST(MainDialog, ACommandThatArrivesWhileOneRunsIsIgnored) {
@@ -570,6 +608,10 @@ TEST(StatusLine, FollowsEveryChoiceAndEveryTypedNumberAtOnce) {
       {"start", [](HWND) {}, kFormTaken},
       {"a dungeon that takes no missions", [](HWND m) { ChooseRow(m, IDC_DUNGEON, 63); }, kFormRefused},
       {"back to the first dungeon", [](HWND m) { ChooseRow(m, IDC_DUNGEON, 0); }, kFormTaken},
+      // Another program's CB_SETCURSEL sends no notice; the form follows the list all the same.
+      {"a dungeon set with no notice", [](HWND m) { SendDlgItemMessageW(m, IDC_DUNGEON, CB_SETCURSEL, 63, 0); },
+       kFormRefused},
+      {"and set back with no notice", [](HWND m) { SendDlgItemMessageW(m, IDC_DUNGEON, CB_SETCURSEL, 0, 0); }, kFormTaken},
       {"a floor beyond the last, typed", [](HWND m) { SetText(m, IDC_FLOOR, L"99"); }, kFormRefused},
       {"the floor typed back", [](HWND m) { SetText(m, IDC_FLOOR, L"3"); }, kFormTaken},
       // Without the field's own notification: the up-down writes its position into the floor edit.
