@@ -199,9 +199,10 @@ class CRun {
       writer.Failure(origin, ExitStatus::InvalidPassword, reason);
       return ExitStatus::InvalidPassword;
     }
-    const std::optional<DecodedMail> decoded = DecodeMail(text.shiftJis);
+    DecodeRefusal why;
+    const std::optional<DecodedMail> decoded = DecodeMail(text.shiftJis, &why);
     if (!decoded) {
-      const std::string reason = "not a valid password: " + WhyNotAPassword(text.shiftJis);
+      const std::string reason = "not a valid password: " + WhyNotAPassword(text.shiftJis, why);
       Error(Where(origin, argument), reason);
       writer.Failure(origin, ExitStatus::InvalidPassword, reason);
       return ExitStatus::InvalidPassword;

@@ -6,7 +6,7 @@
 
 #include "catalogs/catalogs.h"
 #include "cli/list_choice.h"
-#include "form/form_rules.h"
+#include "form/form_fields.h"
 
 namespace quorvel {
 namespace {
@@ -97,12 +97,11 @@ FormFromArguments BuildForm(const FormArguments& a, TextEncoding encoding) {
   builder.Number(a.mailId, "--mail-id", &MailFormState::m_nMailId);
 
   // A list that the form switches off keeps its row but does not reach the password.
-  const ObjectiveEnables objective = ObjectiveRule(result.state.m_nObjective);
-  const RewardEnables reward = RewardRule(result.state.m_nRewardType);
-  builder.Unused(a.target, objective.targetList, "--target", "the form switches the rescue-target list off for this objective");
-  builder.Unused(a.item, objective.itemList, "--item", "the form switches the item list off for this objective");
-  builder.Unused(a.rewardItem, reward.rewardItemList, "--reward-item", "the form switches the reward-item list off for this reward type");
-  builder.Unused(a.rewardArea, reward.rewardAreaList, "--reward-area", "the form switches the reward-area list off for this reward type");
+  const MailFormState& s = result.state;
+  builder.Unused(a.target, FieldEnabled(s, FormField::kTarget), "--target", "the form switches the rescue-target list off for this objective");
+  builder.Unused(a.item, FieldEnabled(s, FormField::kItem), "--item", "the form switches the item list off for this objective");
+  builder.Unused(a.rewardItem, FieldEnabled(s, FormField::kRewardItem), "--reward-item", "the form switches the reward-item list off for this reward type");
+  builder.Unused(a.rewardArea, FieldEnabled(s, FormField::kRewardArea), "--reward-area", "the form switches the reward-area list off for this reward type");
   return result;
 }
 

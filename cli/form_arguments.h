@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/console_text.h"
-#include "codec/mail_from_form.h"
+#include "form/mail_from_form.h"
 
 namespace quorvel {
 

@@ -39,31 +39,19 @@ MissionRecord RecordOfForm(const MailFormState& form) {
   return record;
 }
 
-std::string WhyNotAPassword(std::string_view shiftJisText) {
-  if (shiftJisText.empty()) return "the text is empty";
-  const ScannedSymbols scanned = ScanPassword(shiftJisText);
-  if (scanned.count != kSymbolCount) {
-    const std::string found = scanned.count >= kMaxScannedSymbols ? std::to_string(kMaxScannedSymbols) + " or more"
-                                                                   : std::to_string(scanned.count);
-    return found + " password characters, where a password has " + std::to_string(kSymbolCount);
-  }
-  MailSymbols symbols;
-  std::copy_n(scanned.values.begin(), kSymbolCount, symbols.begin());
-  const MailFields f = UnpackMail(symbols);
-  struct Bound {
-    const char* name;
-    int32_t value;
-    int32_t rows;
-  };
-  const Bound bounds[] = {{"objective", f.objective, kObjectiveRows}, {"client", f.client, kSpeciesRows},
-                          {"target", f.target, kSpeciesRows},          {"item", f.item, kItemRows},
-                          {"rewardCode", f.rewardCode, kPaymentCodes}, {"rewardItem", f.rewardItem, kItemRows},
-                          {"dungeon", f.dungeon, kDungeonRows}};
-  for (const Bound& bound : bounds) {
-    if (bound.value >= bound.rows) {
-      return std::string(bound.name) + " " + std::to_string(bound.value) + " is beyond 0.." +
-             std::to_string(bound.rows - 1);
+std::string WhyNotAPassword(std::string_view shiftJisText, const DecodeRefusal& why) {
+  switch (why.kind) {
+    case DecodeRefusal::Kind::kTooFewSymbols:
+    case DecodeRefusal::Kind::kTooManySymbols: {
+      if (shiftJisText.empty()) return "the text is empty";
+      const std::string found = why.symbols >= kMaxScannedSymbols ? std::to_string(kMaxScannedSymbols) + " or more"
+                                                                   : std::to_string(why.symbols);
+      return found + " password characters, where a password has " + std::to_string(kSymbolCount);
     }
+    case DecodeRefusal::Kind::kOutOfRange:
+      return std::string(why.field) + " " + std::to_string(why.value) + " is beyond 0.." + std::to_string(why.highest);
+    case DecodeRefusal::Kind::kNone:
+      break;
   }
   return "the decoder refused it";
 }

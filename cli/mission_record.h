@@ -7,7 +7,7 @@
 
 #include "cli/exit_status.h"
 #include "codec/decode_mail.h"
-#include "codec/mail_from_form.h"
+#include "form/mail_from_form.h"
 #include "codec/password_text.h"
 #include "validity/mission_verdict.h"
 
@@ -28,7 +28,8 @@ MissionRecord RecordOfPassword(const DecodedMail& decoded);
 // form's mission.
 MissionRecord RecordOfForm(const MailFormState& form);
 
-// Why a text that DecodeMail refused is no password, in a few words (UTF-8).
-std::string WhyNotAPassword(std::string_view shiftJisText);
+// Why a text that DecodeMail refused is no password, in a few words (UTF-8), from the decoder's own
+// reason.
+std::string WhyNotAPassword(std::string_view shiftJisText, const DecodeRefusal& why);
 
 }  // namespace quorvel

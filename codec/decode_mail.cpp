@@ -17,13 +17,17 @@ namespace {
 struct RangeCheck {
   int32_t MailFields::*field;
   int32_t highest;
+  const char* name;
 };
 
 constexpr RangeCheck kRangeChecks[] = {
-    {&MailFields::objective, kObjectiveRows - 1}, {&MailFields::client, kSpeciesRows - 1},
-    {&MailFields::target, kSpeciesRows - 1},      {&MailFields::item, kItemRows - 1},
-    {&MailFields::rewardCode, kPaymentCodes - 1}, {&MailFields::rewardItem, kItemRows - 1},
-    {&MailFields::dungeon, kDungeonRows - 1},
+    {&MailFields::objective, kObjectiveRows - 1, "objective"},
+    {&MailFields::client, kSpeciesRows - 1, "client"},
+    {&MailFields::target, kSpeciesRows - 1, "target"},
+    {&MailFields::item, kItemRows - 1, "item"},
+    {&MailFields::rewardCode, kPaymentCodes - 1, "rewardCode"},
+    {&MailFields::rewardItem, kItemRows - 1, "rewardItem"},
+    {&MailFields::dungeon, kDungeonRows - 1, "dungeon"},
 };
 
 // The inverse of EncodeMail's layout for fields within their widths; every symbol is 0..127. Inline,
@@ -56,13 +60,43 @@ bool WithinCatalogRanges(const MailFields& fields) {
                      [&fields](const RangeCheck& check) { return fields.*check.field <= check.highest; });
 }
 
-std::optional<DecodedMail> DecodeMail(std::string_view shiftJisText) {
+namespace {
+
+// The reason, worked out only once the text has failed, so that a valid password costs nothing more.
+void Explain(const ScannedSymbols& scanned, const MailFields* fields, DecodeRefusal& why) {
+  why = DecodeRefusal{};
+  why.symbols = scanned.count;
+  if (scanned.count != kSymbolCount) {
+    why.kind = scanned.count < kSymbolCount ? DecodeRefusal::Kind::kTooFewSymbols : DecodeRefusal::Kind::kTooManySymbols;
+    return;
+  }
+  for (const RangeCheck& check : kRangeChecks) {
+    if (fields->*check.field > check.highest) {
+      why.kind = DecodeRefusal::Kind::kOutOfRange;
+      why.field = check.name;
+      why.value = fields->*check.field;
+      why.highest = check.highest;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<DecodedMail> DecodeMail(std::string_view shiftJisText, DecodeRefusal* why) {
   const ScannedSymbols scanned = ScanPassword(shiftJisText);
-  if (scanned.count != kSymbolCount) return std::nullopt;  // 18 to 20 fail too: no truncation
+  if (scanned.count != kSymbolCount) {  // 18 to 20 fail too: no truncation
+    if (why != nullptr) Explain(scanned, nullptr, *why);
+    return std::nullopt;
+  }
   MailSymbols symbols;
   std::memcpy(symbols.data(), scanned.values.data(), kSymbolCount);
   const MailFields fields = Unpack(symbols);
-  if (!WithinCatalogRanges(fields)) return std::nullopt;
+  if (!WithinCatalogRanges(fields)) {
+    if (why != nullptr) Explain(scanned, &fields, *why);
+    return std::nullopt;
+  }
+  if (why != nullptr) *why = DecodeRefusal{DecodeRefusal::Kind::kNone, kSymbolCount};
   // Every accepted candidate equals the alphabet entry of its symbol, so the echo line of the
   // normalised characters, with a full-width space after the 5th and the 12th, is the rendering.
   // Made in the result's own place: the record is copied once, not twice.

@@ -23,9 +23,25 @@ struct DecodedMail {
   MailSymbols symbols;   // the 17 symbols read, for checks that look past the fields (the mail type)
 };
 
-// Shift-JIS text in; nothing out when the text is not a valid password. The failure has one kind
-// only, because the user is told the same thing whatever went wrong.
-std::optional<DecodedMail> DecodeMail(std::string_view shiftJisText);
+// Why a text is no valid password, as the decoder found it: the first check that failed. The user of
+// the form is told the same thing whatever went wrong; scripts and repairs are told this.
+struct DecodeRefusal {
+  enum class Kind : int32_t {
+    kNone,            // the text is a valid password
+    kTooFewSymbols,   // fewer than 17 password characters (none at all included)
+    kTooManySymbols,  // more than 17: `symbols` is 18, 19 or 20, where 20 means 20 or more
+    kOutOfRange,      // 17 symbols, but `field` holds `value`, beyond the highest row `highest`
+  };
+  Kind kind = Kind::kNone;
+  int32_t symbols = 0;          // the password characters read, up to kMaxScannedSymbols
+  const char* field = nullptr;  // kOutOfRange: the record field's name ("objective", "client", ...)
+  int32_t value = 0;
+  int32_t highest = 0;
+};
+
+// Shift-JIS text in; nothing out when the text is not a valid password, and then, when `why` is
+// given, the reason.
+std::optional<DecodedMail> DecodeMail(std::string_view shiftJisText, DecodeRefusal* why = nullptr);
 
 // The steps of DecodeMail after the scan, for code that has symbols already.
 

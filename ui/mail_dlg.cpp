@@ -8,8 +8,9 @@
 #include "catalogs/catalogs.h"
 #include "codec/mail_codec.h"
 #include "ui/about_dlg.h"
-#include "form/form_rules.h"
-#include "form/number_ranges.h"
+#include "form/form_fields.h"
+#include "form/mail_from_form.h"
+#include "form/typed_number.h"
 #include "ui/framework/app.h"
 #include "ui/framework/data_exchange.h"
 #include "ui/framework/paint_dc.h"
@@ -179,9 +180,8 @@ HCURSOR CMailDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
 
 void CMailDlg::OnSelchangeObjective() {
   m_nObjective = ChosenRow(m_listObjective, m_nObjective);
-  const ObjectiveEnables enables = ObjectiveRule(m_nObjective);
-  m_listTarget.EnableWindow(enables.targetList);
-  m_listItem.EnableWindow(enables.itemList);
+  m_listTarget.EnableWindow(FieldEnabled(*this, FormField::kTarget));
+  m_listItem.EnableWindow(FieldEnabled(*this, FormField::kItem));
   ShowFormVerdict();
 }
 
@@ -202,9 +202,8 @@ void CMailDlg::OnSelchangeItem() {
 
 void CMailDlg::OnSelchangeRewardType() {
   m_nRewardType = ChosenRow(m_listRewardType, m_nRewardType);
-  const RewardEnables enables = RewardRule(m_nRewardType);
-  m_listRewardItem.EnableWindow(enables.rewardItemList);
-  m_listRewardArea.EnableWindow(enables.rewardAreaList);
+  m_listRewardItem.EnableWindow(FieldEnabled(*this, FormField::kRewardItem));
+  m_listRewardArea.EnableWindow(FieldEnabled(*this, FormField::kRewardArea));
   ShowFormVerdict();
 }
 
@@ -238,10 +237,10 @@ int32_t CMailDlg::ChosenRow(CComboBox& list, int32_t kept) {
 // The numbers stay as they are until creation reads them; only the status line follows the typing.
 void CMailDlg::OnChangeTypedNumber() { ShowFormVerdict(); }
 
-int32_t CMailDlg::ReadNumber(const CEdit& edit) {
+CString CMailDlg::TypedText(const CEdit& edit) {
   CString text;
   edit.GetWindowText(text);
-  return ReadTypedNumber(text.View());
+  return text;
 }
 
 std::string CMailDlg::RowText(const CComboBox& list, int32_t row) {
@@ -251,17 +250,8 @@ std::string CMailDlg::RowText(const CComboBox& list, int32_t row) {
 }
 
 MailFormState CMailDlg::StateAsTyped() const {
-  MailFormState state = *this;
-  // ID before 文面, then the floor: the order in which creation reads them.
-  if (m_bHiddenMode != 0) {
-    state.m_nMailId = ReadNumber(m_editMailId);
-    state.m_nMailText = ReadNumber(m_editMailText);
-  } else {
-    state.m_nMailId = 0;
-    state.m_nMailText = 0;
-  }
-  state.m_nFloor = ReadNumber(m_editFloor);
-  return state;
+  return WithTypedNumbers(*this, TypedText(m_editFloor).View(), TypedText(m_editMailText).View(),
+                          TypedText(m_editMailId).View());
 }
 
 void CMailDlg::OnCreateMail() {

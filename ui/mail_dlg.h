@@ -1,6 +1,6 @@
 // CMailDlg: the main window (template 102), the mission form with its two commands.
 //
-// The form's field state is the portable MailFormState (codec/mail_from_form.h), so its members
+// The form's field state is the portable MailFormState (form/mail_form.h), so its members
 // are this dialog's own m_bHiddenMode ... m_nFloor and mail creation maps it as it stands. Below the
 // form, the status line (control 1021) tells whether the game takes the mission shown.
 #pragma once
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "codec/mail_from_form.h"
+#include "form/mail_form.h"
 #include "ui/framework/controls.h"
 #include "ui/framework/cstring.h"
 #include "ui/framework/dialog.h"
@@ -53,11 +53,11 @@ class CMailDlg : public CDialog, private quorvel::MailFormState {
   quorvel::MailFormState StateAsTyped() const;
   // The status line: the verdict on the mission the form shows, or on an analysed password.
   void ShowFormVerdict();
-  void ShowAnalysedVerdict(const quorvel::MailFields& decoded, const quorvel::MailSymbols& symbols);
+  void ShowAnalysedVerdict(const std::string& verdict);
   // The row a list reports as chosen, or kept when it reports none (CB_ERR); the list's tip follows.
   int32_t ChosenRow(CComboBox& list, int32_t kept);
-  // The number typed in an edit, read as the form reads its numbers.
-  static int32_t ReadNumber(const CEdit& edit);
+  // The text typed in an edit, as the form reads it (typed_number.h).
+  static CString TypedText(const CEdit& edit);
   // The text of a row of a live list, as the list shows it.
   static std::string RowText(const CComboBox& list, int32_t row);
 

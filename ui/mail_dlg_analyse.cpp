@@ -3,8 +3,8 @@
 // Texts are u8 literals, compiled as their code page 932 bytes (cmake/QuorvelText.cmake).
 #include <string>
 
-#include "codec/decode_mail.h"
 #include "codec/mail_report.h"
+#include "form/mail_analysis.h"
 #include "hidden/unlock.h"
 #include "ui/clipboard.h"
 #include "ui/mail_dlg.h"
@@ -34,28 +34,31 @@ void CMailDlg::OnAnalyseMail() {
     changedOnTheWayIn = dlg.m_bDroppedCharacters;
   }
 
+  // Laid out afresh on every run; its plain text exists only between Reveal and the box's end.
+  UnlockConfirmation confirmation;
   // The phrase must match as typed: a text that lost characters on its way into Shift-JIS is not
-  // what the user typed, so it is no candidate (the password reader still takes it).
-  if (m_bHiddenMode == 0 && !changedOnTheWayIn) {
-    // Laid out afresh on every run; its plain text exists only between Reveal and the box's end.
-    UnlockConfirmation confirmation;
-    if (IsUnlockPhrase(password.View(), UnlockDigest)) {
-      // No caption of its own: the box bears the application's name. The six controls appear only
-      // once the box is closed, in this order.
-      MessageBox(confirmation.Reveal(), nullptr, MB_OK);
-      m_bHiddenMode = 1;
-      CWnd* const hiddenControls[] = {&m_labelMailText, &m_labelMailId, &m_editMailText,
-                                      &m_editMailId,    &m_spinMailText, &m_spinMailId};
-      // Made visible without being activated, so the focus stays where the user left it.
-      for (CWnd* control : hiddenControls) control->ShowWindow(SW_SHOWNA);
-      // The 文面 and ID fields now count towards the form's mission.
-      ShowFormVerdict();
-      return;
-    }
+  // what the user typed, so it is no candidate (the password reader still takes it). The report
+  // names each row as the live lists show it.
+  const MailAnalysis analysis =
+      AnalyseMail(m_bHiddenMode != 0, {password.View(), !changedOnTheWayIn}, true, [this](const MailFields& f) {
+        return ReportRowTexts{RowText(m_listObjective, f.objective), RowText(m_listClient, f.client),
+                              RowText(m_listTarget, f.target),       RowText(m_listItem, f.item),
+                              RowText(m_listRewardItem, f.rewardItem), RowText(m_listDungeon, f.dungeon)};
+      });
+  if (analysis.outcome == AnalysisOutcome::kUnlocked) {
+    // No caption of its own: the box bears the application's name. The six controls appear only
+    // once the box is closed, in this order.
+    MessageBox(confirmation.Reveal(), nullptr, MB_OK);
+    m_bHiddenMode = 1;
+    CWnd* const hiddenControls[] = {&m_labelMailText, &m_labelMailId, &m_editMailText,
+                                    &m_editMailId,    &m_spinMailText, &m_spinMailId};
+    // Made visible without being activated, so the focus stays where the user left it.
+    for (CWnd* control : hiddenControls) control->ShowWindow(SW_SHOWNA);
+    // The 文面 and ID fields now count towards the form's mission.
+    ShowFormVerdict();
+    return;
   }
-
-  const std::optional<DecodedMail> decoded = DecodeMail(password.View());
-  if (!decoded) {
+  if (analysis.outcome == AnalysisOutcome::kInvalid) {
     // Nothing was analysed: the status line speaks of the form's mission again, not of an earlier
     // password.
     ShowFormVerdict();
@@ -63,13 +66,8 @@ void CMailDlg::OnAnalyseMail() {
     return;
   }
   // Shown with the report and kept until the form changes.
-  ShowAnalysedVerdict(decoded->fields, decoded->symbols);
-
-  const MailFields& f = decoded->fields;
-  const ReportRowTexts rows{RowText(m_listObjective, f.objective), RowText(m_listClient, f.client),
-                            RowText(m_listTarget, f.target),       RowText(m_listItem, f.item),
-                            RowText(m_listRewardItem, f.rewardItem), RowText(m_listDungeon, f.dungeon)};
-  const CString report = FormatMailReport(f, decoded->echoLine, rows);
+  ShowAnalysedVerdict(analysis.verdict);
+  const CString report = analysis.report;
   if (MessageBox(report + kCopyQuestion, kReportCaption, MB_YESNO) != IDYES) return;
 
   CString clipboardText = report;

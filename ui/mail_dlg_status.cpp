@@ -4,7 +4,7 @@
 // mission, puts the text in the control and draws it there, the second line under the text.
 #include <string>
 
-#include "codec/mail_from_form.h"
+#include "form/mail_from_form.h"
 #include "ui/framework/code_page.h"
 #include "ui/framework/window_text.h"
 #include "ui/mail_dlg.h"
@@ -20,9 +20,7 @@ void CMailDlg::ShowFormVerdict() {
   GetDlgItem(IDC_STATUS).SetWindowText(CreatedMissionLine(formRecord).c_str());
 }
 
-void CMailDlg::ShowAnalysedVerdict(const MailFields& decoded, const MailSymbols& symbols) {
-  GetDlgItem(IDC_STATUS).SetWindowText(AnalysedMissionLine(decoded, symbols).c_str());
-}
+void CMailDlg::ShowAnalysedVerdict(const std::string& verdict) { GetDlgItem(IDC_STATUS).SetWindowText(verdict.c_str()); }
 
 void CMailDlg::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {
   if (nIDCtl != IDC_STATUS || lpDrawItemStruct == nullptr) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "codec/mail_from_form.h"
+#include "form/mail_from_form.h"
 #include "validity/mission_verdict.h"
 
 namespace quorvel::cli_test {

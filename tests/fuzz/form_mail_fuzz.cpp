@@ -21,8 +21,9 @@
 
 #include "codec/decode_mail.h"
 #include "codec/mail_codec.h"
-#include "codec/mail_from_form.h"
-#include "form/form_rules.h"
+#include "form/mail_from_form.h"
+#include "form/form_fields.h"
+#include "form/typed_number.h"
 #include "validity/status_layout.h"
 #include "validity/verdict_line.h"
 
@@ -100,18 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   form.m_nDungeon = in.Row();
   // Copies of exactly the texts' sizes, so that AddressSanitizer sees a read past one.
   const std::string floor(in.Text()), mailText(in.Text()), mailId(in.Text());
-  form.m_nFloor = ReadTypedNumber(floor);
-  form.m_nMailText = form.m_bHiddenMode ? ReadTypedNumber(mailText) : 0;
-  form.m_nMailId = form.m_bHiddenMode ? ReadTypedNumber(mailId) : 0;
+  form = WithTypedNumbers(form, floor, mailText, mailId);
+  Require(form.m_bHiddenMode != 0 || (form.m_nMailText == 0 && form.m_nMailId == 0),
+          "a mail text or ID counted outside hidden mode");
 
   const MailFields record = MailFieldsFromForm(form);
   MailFormState other = form;
-  const ObjectiveEnables objective = ObjectiveRule(form.m_nObjective);
-  const RewardEnables reward = RewardRule(form.m_nRewardType);
-  if (!objective.targetList) other.m_nTarget = ~form.m_nTarget;
-  if (!objective.itemList) other.m_nItem = ~form.m_nItem;
-  if (!reward.rewardItemList) other.m_nRewardItem = ~form.m_nRewardItem;
-  if (!reward.rewardAreaList) other.m_nRewardArea = ~form.m_nRewardArea;
+  for (const FormFieldInfo& field : kFormFields) {
+    if (field.kind == FieldKind::kList && !FieldEnabled(form, field.id)) other.*field.member = ~(form.*field.member);
+  }
   Require(MailFieldsFromForm(other) == record, "a switched-off list's row reached the record");
 
   RequireStatusFits(CreatedMissionLine(record));

@@ -20,9 +20,9 @@
 #include "catalogs/catalogs.h"
 #include "codec/decode_mail.h"
 #include "codec/mail_codec.h"
-#include "codec/mail_from_form.h"
+#include "form/mail_from_form.h"
 #include "codec/mail_report.h"
-#include "form/form_rules.h"
+#include "form/typed_number.h"
 #include "hidden/unlock.h"
 #include "text/shift_jis.h"
 #include "validity/verdict_line.h"
@@ -52,8 +52,8 @@ std::string ToHex(const std::string& bytes) {
 }
 
 // A typed number as the window's edits hand it over, in Shift-JIS with "?" for each character that
-// has no Shift-JIS form, read by the form's rule.
-int32_t TypedNumber(const std::string& hex) {
+// has no Shift-JIS form.
+std::string TypedInWindow(const std::string& hex) {
   const std::string utf8 = FromHex(hex);
   std::string shiftJis;
   for (std::size_t at = 0; at < utf8.size();) {
@@ -63,7 +63,7 @@ int32_t TypedNumber(const std::string& hex) {
     shiftJis += character.lostCharacters || character.invalidInput ? "?" : character.text;
     at += length;
   }
-  return ReadTypedNumber(shiftJis);
+  return shiftJis;
 }
 
 std::string Create(std::istringstream& in) {
@@ -71,13 +71,7 @@ std::string Create(std::istringstream& in) {
   std::string floor, mailText, mailId;
   in >> form.m_nObjective >> form.m_nClient >> form.m_nTarget >> form.m_nItem >> form.m_nRewardType >>
       form.m_nRewardItem >> form.m_nRewardArea >> form.m_nDungeon >> form.m_bHiddenMode >> floor >> mailText >> mailId;
-  if (form.m_bHiddenMode != 0) {
-    form.m_nMailId = TypedNumber(mailId);
-    form.m_nMailText = TypedNumber(mailText);
-  } else {
-    form.m_nMailId = form.m_nMailText = 0;
-  }
-  form.m_nFloor = TypedNumber(floor);
+  form = WithTypedNumbers(form, TypedInWindow(floor), TypedInWindow(mailText), TypedInWindow(mailId));
   const MailFields fields = MailFieldsFromForm(form);
   return ToHex(Utf8FromShiftJis(RenderPassword(EncodeMail(fields)))) + " " +
          ToHex(Utf8FromShiftJis(CreatedMissionLine(fields)));

@@ -2,15 +2,14 @@
 // out; see web_form.h.
 #include "web/binding/web_form.h"
 
-#include <algorithm>
-#include <optional>
 
 #include "catalogs/catalogs.h"
-#include "codec/decode_mail.h"
 #include "codec/mail_codec.h"
-#include "codec/mail_from_form.h"
 #include "codec/mail_report.h"
-#include "form/form_rules.h"
+#include "form/form_fields.h"
+#include "form/mail_analysis.h"
+#include "form/mail_from_form.h"
+#include "form/typed_number.h"
 #include "hidden/unlock.h"
 #include "text/shift_jis.h"
 #include "validity/verdict_line.h"
@@ -27,19 +26,8 @@ WebList ListOf(const char* const (&rows)[kRows], int32_t start) {
   return list;
 }
 
-// A typed number as creation reads it. Only the ASCII text before the first other character can
-// change it: the reading stops at any byte that is not white space, a sign or a digit, and every
-// character beyond ASCII is such a byte in Shift-JIS (or the "?" that the window puts for one that
-// has no Shift-JIS form). So the number needs no conversion, and no left-out character can join two
-// digits that were typed apart.
-int32_t ReadTypedUtf8Number(std::string_view typed) {
-  const auto beyondAscii = std::find_if(typed.begin(), typed.end(),
-                                        [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  return ReadTypedNumber(typed.substr(0, static_cast<std::size_t>(beyondAscii - typed.begin())));
-}
-
-// The field state that creation works on, with the numbers read as creation reads them: ID before
-// 文面, both only in hidden mode, then the floor.
+// The field state that creation works on, with the numbers read as creation reads them. The typed
+// texts need no conversion: only their ASCII prefix can make a number (typed_number.h).
 MailFormState StateOf(const WebForm& form) {
   MailFormState state;
   state.m_bHiddenMode = form.hiddenMode ? 1 : 0;
@@ -51,15 +39,7 @@ MailFormState StateOf(const WebForm& form) {
   state.m_nRewardItem = form.rewardItem;
   state.m_nRewardArea = form.rewardArea;
   state.m_nDungeon = form.dungeon;
-  if (form.hiddenMode) {
-    state.m_nMailId = ReadTypedUtf8Number(form.mailId);
-    state.m_nMailText = ReadTypedUtf8Number(form.mailText);
-  } else {
-    state.m_nMailId = 0;
-    state.m_nMailText = 0;
-  }
-  state.m_nFloor = ReadTypedUtf8Number(form.floor);
-  return state;
+  return WithTypedNumbers(state, form.floor, form.mailText, form.mailId);
 }
 
 std::string WithCrLf(std::string_view text) {
@@ -102,13 +82,13 @@ WebForm StartForm() {
 }
 
 WebEnables FormEnables(const WebForm& form) {
-  const ObjectiveEnables objective = ObjectiveRule(form.objective);
-  const RewardEnables reward = RewardRule(form.rewardType);
-  return {objective.targetList, objective.itemList, reward.rewardItemList, reward.rewardAreaList};
+  const MailFormState state = StateOf(form);
+  return {FieldEnabled(state, FormField::kTarget), FieldEnabled(state, FormField::kItem),
+          FieldEnabled(state, FormField::kRewardItem), FieldEnabled(state, FormField::kRewardArea)};
 }
 
 std::string StepNumber(std::string_view typedUtf8, int32_t delta, NumberRange range) {
-  return std::to_string(StepWithinRange(ReadTypedUtf8Number(typedUtf8), delta, range));
+  return std::to_string(StepWithinRange(ReadTypedNumber(typedUtf8), delta, range));
 }
 
 std::string CreatedPassword(const WebForm& form) {
@@ -124,34 +104,31 @@ WebAnalysis AnalyseMail(const WebForm& form, std::string_view typedUtf8, bool of
   result.hiddenMode = form.hiddenMode;
   // Characters without a Shift-JIS form are left out, as the window's password box leaves them out.
   const ShiftJisConversion typed = ShiftJisFromUtf8(typedUtf8);
-
-  if (offerUnlock && !form.hiddenMode && !typed.lostCharacters && !typed.invalidInput) {
-    // Laid out afresh for each analysis; its plain text exists only once it is revealed.
-    UnlockConfirmation confirmation;
-    if (IsUnlockPhrase(typed.text, UnlockDigest)) {
+  // Laid out afresh for each analysis; its plain text exists only once it is revealed.
+  UnlockConfirmation confirmation;
+  const MailAnalysis analysis =
+      quorvel::AnalyseMail(form.hiddenMode, {typed.text, !typed.lostCharacters && !typed.invalidInput}, offerUnlock);
+  result.hiddenMode = analysis.hiddenModeAfter;
+  switch (analysis.outcome) {
+    case AnalysisOutcome::kUnlocked: {
       result.outcome = WebOutcome::kUnlocked;
       result.confirmation = Utf8FromShiftJis(confirmation.Reveal());
-      result.hiddenMode = true;
-      // The 文面 and ID fields now count towards the form's mission.
       WebForm unlocked = form;
       unlocked.hiddenMode = true;
       result.verdict = FormVerdict(unlocked);
-      return result;
+      break;
     }
+    case AnalysisOutcome::kInvalid:
+      result.outcome = WebOutcome::kInvalid;
+      result.verdict = FormVerdict(form);
+      break;
+    case AnalysisOutcome::kReport:
+      result.outcome = WebOutcome::kReport;
+      result.report = Utf8FromShiftJis(analysis.report);
+      result.clipboardText = WithCrLf(result.report);
+      result.verdict = Utf8FromShiftJis(analysis.verdict);
+      break;
   }
-
-  const std::optional<DecodedMail> decoded = DecodeMail(typed.text);
-  if (!decoded) {
-    // Nothing was analysed: the status line speaks of the form's mission again.
-    result.outcome = WebOutcome::kInvalid;
-    result.verdict = FormVerdict(form);
-    return result;
-  }
-  const MailFields& fields = decoded->fields;
-  result.outcome = WebOutcome::kReport;
-  result.report = Utf8FromShiftJis(FormatMailReport(fields, decoded->echoLine, CatalogRowTexts(fields)));
-  result.clipboardText = WithCrLf(result.report);
-  result.verdict = Utf8FromShiftJis(AnalysedMissionLine(fields, decoded->symbols));
   return result;
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "codec/mail_codec.h"
-#include "codec/mail_from_form.h"
+#include "form/mail_from_form.h"
 #include "tests/support/shift_jis_text.h"
 #include "tests/unit/validity/validity_test_support.h"
 #include "validity/mission_verdict.h"

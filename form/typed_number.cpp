@@ -1,19 +1,13 @@
-#include "form/form_rules.h"
+#include "form/typed_number.h"
 
 #include <limits>
 
+#include "form/form_fields.h"
+
 namespace quorvel {
-
-ObjectiveEnables ObjectiveRule(int32_t objectiveRow) {
-  return {objectiveRow == 1 || objectiveRow == 2, objectiveRow == 3 || objectiveRow == 4};
-}
-
-RewardEnables RewardRule(int32_t rewardTypeRow) {
-  return {rewardTypeRow == 2 || rewardTypeRow == 3, rewardTypeRow == 4};
-}
-
 namespace {
-// The C locale's white space, as isspace sees it; Shift-JIS bytes (all >= 0x80) are none of them.
+// The C locale's white space, as isspace sees it; Shift-JIS and UTF-8 bytes beyond ASCII (all
+// >= 0x80) are none of them.
 constexpr bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 }  // namespace
 
@@ -34,6 +28,14 @@ int32_t ReadTypedNumber(std::string_view text) {
   if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
   if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(value);
+}
+
+MailFormState WithTypedNumbers(MailFormState form, std::string_view floor, std::string_view mailText,
+                               std::string_view mailId) {
+  form.m_nMailId = FieldEnabled(form, FormField::kMailId) ? ReadTypedNumber(mailId) : 0;
+  form.m_nMailText = FieldEnabled(form, FormField::kMailText) ? ReadTypedNumber(mailText) : 0;
+  form.m_nFloor = ReadTypedNumber(floor);
+  return form;
 }
 
 }  // namespace quorvel

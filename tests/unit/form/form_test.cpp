@@ -1,12 +1,14 @@
-// The form's mapping to a record, its enable rules, and the reading of typed numbers.
+// The form's mapping to a record, its field table and enable decision, and the reading of typed numbers.
 #include <gtest/gtest.h>
 
 #include <climits>
 
 #include "codec/mail_codec.h"
-#include "codec/mail_from_form.h"
-#include "form/form_rules.h"
+#include "catalogs/catalogs.h"
+#include "form/form_fields.h"
+#include "form/mail_from_form.h"
 #include "form/number_ranges.h"
+#include "form/typed_number.h"
 #include "tests/support/shift_jis_text.h"
 
 namespace quorvel {
@@ -95,20 +97,103 @@ TEST(MailFieldsFromForm, RowsOutsideTheCodeTablesReadAsTheFirstRow) {
   }
 }
 
-TEST(FormRules, ObjectiveAndRewardRulesIncludingAnyOtherValue) {
+// Which fields count, for each objective and reward-type row and rows outside every rule (another
+// program's list, a caller's bad row), and 文面 and ID by the hidden mode alone.
+TEST(FieldEnabled, ObjectiveRewardTypeAndHiddenModeSwitchTheirFieldsOnly) {
   struct Row {
     int32_t row;
     bool first, second;
   };
+  auto enabled = [](void (*set)(MailFormState&, int32_t), int32_t row, FormField field) {
+    MailFormState form;
+    set(form, row);
+    return FieldEnabled(form, field);
+  };
+  auto objective = [](MailFormState& f, int32_t row) { f.m_nObjective = row; };
+  auto rewardType = [](MailFormState& f, int32_t row) { f.m_nRewardType = row; };
   for (Row r : {Row{0, false, false}, Row{1, true, false}, Row{2, true, false}, Row{3, false, true},
                 Row{4, false, true}, Row{5, false, false}, Row{-1, false, false}, Row{INT32_MIN, false, false}}) {
-    EXPECT_EQ(ObjectiveRule(r.row).targetList, r.first) << r.row;
-    EXPECT_EQ(ObjectiveRule(r.row).itemList, r.second) << r.row;
+    EXPECT_EQ(enabled(objective, r.row, FormField::kTarget), r.first) << r.row;
+    EXPECT_EQ(enabled(objective, r.row, FormField::kItem), r.second) << r.row;
   }
   for (Row r : {Row{0, false, false}, Row{1, false, false}, Row{2, true, false}, Row{3, true, false},
                 Row{4, false, true}, Row{5, false, false}, Row{-1, false, false}}) {
-    EXPECT_EQ(RewardRule(r.row).rewardItemList, r.first) << r.row;
-    EXPECT_EQ(RewardRule(r.row).rewardAreaList, r.second) << r.row;
+    EXPECT_EQ(enabled(rewardType, r.row, FormField::kRewardItem), r.first) << r.row;
+    EXPECT_EQ(enabled(rewardType, r.row, FormField::kRewardArea), r.second) << r.row;
+  }
+  MailFormState form;
+  for (int32_t hidden : {0, 1}) {
+    form.m_bHiddenMode = hidden;
+    EXPECT_EQ(FieldEnabled(form, FormField::kMailText), hidden == 1);
+    EXPECT_EQ(FieldEnabled(form, FormField::kMailId), hidden == 1);
+    for (FormField always : {FormField::kObjective, FormField::kClient, FormField::kRewardType, FormField::kDungeon,
+                             FormField::kFloor}) {
+      EXPECT_TRUE(FieldEnabled(form, always));
+    }
+  }
+}
+
+// A field that is switched off never reaches the record, whatever row it holds; one that is on does.
+TEST(FieldEnabled, DecidesWhatReachesTheRecord) {
+  for (int32_t objective = 0; objective < kObjectiveRows; ++objective) {
+    for (int32_t rewardType = 0; rewardType < kRewardTypeRows; ++rewardType) {
+      MailFormState form;
+      form.m_nObjective = objective;
+      form.m_nRewardType = rewardType;
+      const MailFields record = MailFieldsFromForm(form);
+      for (const FormFieldInfo& field : kFormFields) {
+        if (field.kind != FieldKind::kList) continue;
+        MailFormState other = form;
+        other.*field.member = (form.*field.member + 1) % field.rowCount;
+        EXPECT_EQ(MailFieldsFromForm(other) != record, FieldEnabled(form, field.id))
+            << field.name << " with objective " << objective << ", reward type " << rewardType;
+      }
+    }
+  }
+}
+
+TEST(FormFields, TableIsInFieldOrderWithTheCatalogsAndRanges) {
+  const char* const names[] = {"objective", "client", "target",   "item",     "rewardType", "rewardItem",
+                               "rewardArea", "dungeon", "floor", "mailText", "mailId"};
+  for (int32_t i = 0; i < kFormFieldCount; ++i) {
+    const FormFieldInfo& field = kFormFields[i];
+    EXPECT_EQ(static_cast<int32_t>(field.id), i);
+    EXPECT_STREQ(field.name, names[i]);
+    EXPECT_EQ(field.kind == FieldKind::kList, i < kFormListCount) << field.name;
+    if (field.kind == FieldKind::kList) {
+      EXPECT_EQ(field.range.min, 0);
+      EXPECT_EQ(field.range.max, field.rowCount - 1);
+    }
+  }
+  EXPECT_EQ(FieldInfo(FormField::kItem).rows, ItemCatalog);
+  EXPECT_EQ(FieldInfo(FormField::kDungeon).rowCount, kDungeonRows);
+  EXPECT_EQ(FieldInfo(FormField::kFloor).range.max, kFloorRange.max);
+  EXPECT_EQ(FieldInfo(FormField::kMailId).kind, FieldKind::kHiddenModeNumber);
+  EXPECT_EQ(std::string(FieldInfo(FormField::kItem).label), Sjis(u8"探す／届けるアイテム"));
+}
+
+// The three texts as creation reads them; 文面 and ID only in hidden mode. A number typed in UTF-8
+// reads as the same characters in Shift-JIS do.
+TEST(WithTypedNumbers, ReadsTheFloorAlwaysAndTheHiddenNumbersOnlyInHiddenMode) {
+  MailFormState form;
+  form.m_nMailText = 9, form.m_nMailId = 9;
+  const MailFormState plain = WithTypedNumbers(form, "12", "34", "56");
+  EXPECT_EQ(plain.m_nFloor, 12);
+  EXPECT_EQ(plain.m_nMailText, 0);
+  EXPECT_EQ(plain.m_nMailId, 0);
+  form.m_bHiddenMode = 1;
+  const MailFormState hidden = WithTypedNumbers(form, " 7x", "-1", "70000");
+  EXPECT_EQ(hidden.m_nFloor, 7);
+  EXPECT_EQ(hidden.m_nMailText, -1);
+  EXPECT_EQ(hidden.m_nMailId, 70000);
+  struct Typed {
+    std::string utf8;
+    int32_t value;
+  };
+  for (const Typed& t : {Typed{"\xE3\x80\x80" "5", 0}, Typed{"\xEF\xBC\x95", 0}, Typed{"5\xEF\xBC\x95", 5},
+                         Typed{std::string(26, '9'), INT32_MAX}}) {
+    EXPECT_EQ(ReadTypedNumber(t.utf8), t.value) << t.utf8;
+    EXPECT_EQ(ReadTypedNumber(t.utf8), ReadTypedNumber(Sjis(reinterpret_cast<const char8_t*>(t.utf8.c_str()))));
   }
 }
 

@@ -1,6 +1,7 @@
-#include "codec/mail_from_form.h"
+#include "form/mail_from_form.h"
 
 #include "catalogs/catalogs.h"
+#include "form/form_fields.h"
 
 namespace quorvel {
 namespace {
@@ -19,25 +20,15 @@ MailFields MailFieldsFromForm(const MailFormState& form) {
   f.objective = form.m_nObjective;
   f.specialFlag = 0;
   f.client = form.m_nClient;
-  const bool carriesTarget = form.m_nObjective == 1 || form.m_nObjective == 2;
-  f.target = carriesTarget ? form.m_nTarget : form.m_nClient;
-  const bool carriesItem = form.m_nObjective == 3 || form.m_nObjective == 4;
-  f.item = carriesItem ? form.m_nItem : kItemWhenNoMissionItem;
+  // A mission without a rescue target of its own rescues its client.
+  f.target = FieldEnabled(form, FormField::kTarget) ? form.m_nTarget : form.m_nClient;
+  f.item = FieldEnabled(form, FormField::kItem) ? form.m_nItem : kItemWhenNoMissionItem;
 
   f.rewardCode = CodeOfRow(RewardCodeTable, form.m_nRewardType);
-  switch (f.rewardCode) {
-    case 7:
-    case 8:
-      f.rewardItem = form.m_nRewardItem;
-      break;
-    case 9:
-      f.rewardItem = kItemWithFriendArea;
-      break;
-    default:
-      f.rewardItem = kItemWhenNoMissionItem;
-      break;
-  }
-  f.rewardArea = f.rewardCode == 9 ? CodeOfRow(AreaCodeTable, form.m_nRewardArea) : 0;
+  const bool paysItem = FieldEnabled(form, FormField::kRewardItem);
+  const bool paysArea = FieldEnabled(form, FormField::kRewardArea);
+  f.rewardItem = paysItem ? form.m_nRewardItem : paysArea ? kItemWithFriendArea : kItemWhenNoMissionItem;
+  f.rewardArea = paysArea ? CodeOfRow(AreaCodeTable, form.m_nRewardArea) : 0;
 
   f.mailText = form.m_nMailText;
   f.mailId = form.m_nMailId;

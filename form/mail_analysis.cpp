@@ -1,0 +1,39 @@
+#include "form/mail_analysis.h"
+
+#include "hidden/unlock.h"
+#include "validity/verdict_line.h"
+
+namespace quorvel {
+namespace {
+
+MailAnalysis Analyse(bool hiddenMode, TypedText text, bool offerUnlock, const ReportRowSource* rows) {
+  MailAnalysis result;
+  result.hiddenModeAfter = hiddenMode;
+  if (offerUnlock && !hiddenMode && text.exact && IsUnlockPhrase(text.shiftJis, UnlockDigest)) {
+    result.outcome = AnalysisOutcome::kUnlocked;
+    result.hiddenModeAfter = true;
+    return result;
+  }
+  result.decoded = DecodeMail(text.shiftJis, &result.refusal);
+  if (!result.decoded) return result;  // kInvalid: the status line speaks of the form's mission again
+
+  const DecodedMail& decoded = *result.decoded;
+  result.outcome = AnalysisOutcome::kReport;
+  const ReportRowTexts rowTexts = rows != nullptr ? (*rows)(decoded.fields) : CatalogRowTexts(decoded.fields);
+  result.report = FormatMailReport(decoded.fields, decoded.echoLine, rowTexts);
+  result.verdictOfPassword = true;
+  result.verdict = AnalysedMissionLine(decoded.fields, decoded.symbols);
+  return result;
+}
+
+}  // namespace
+
+MailAnalysis AnalyseMail(bool hiddenMode, TypedText text, bool offerUnlock) {
+  return Analyse(hiddenMode, text, offerUnlock, nullptr);
+}
+
+MailAnalysis AnalyseMail(bool hiddenMode, TypedText text, bool offerUnlock, const ReportRowSource& rows) {
+  return Analyse(hiddenMode, text, offerUnlock, &rows);
+}
+
+}  // namespace quorvel

@@ -1,0 +1,48 @@
+// The analysis command as one step: a typed text in; out, whether it unlocked hidden mode or what it
+// decoded to (or why it is no password), the report, which verdict the status line shows, and the
+// hidden mode after it. The window, the page and the console program all analyse through this.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "codec/decode_mail.h"
+#include "codec/mail_report.h"
+
+namespace quorvel {
+
+// A text as the front end received it, in Shift-JIS. exact: no character was lost on its way into
+// Shift-JIS (a character without a Shift-JIS form is left out); only an exact text can be the unlock
+// phrase, which is hashed as the bytes the player typed.
+struct TypedText {
+  std::string_view shiftJis;
+  bool exact = true;
+};
+
+enum class AnalysisOutcome : int32_t { kReport, kInvalid, kUnlocked };
+
+struct MailAnalysis {
+  AnalysisOutcome outcome = AnalysisOutcome::kInvalid;
+  std::optional<DecodedMail> decoded;  // kReport
+  DecodeRefusal refusal;               // kInvalid: the decoder's reason
+  std::string report;                  // kReport: the 14 lines, Shift-JIS, each ending in "\n"
+  // True: the status line shows `verdict`, the analysed password's. False: it shows the form's
+  // verdict (nothing was analysed, or hidden mode was unlocked and the form's verdict now counts 文面
+  // and ID); that verdict changes only with the form, so the front end keeps it.
+  bool verdictOfPassword = false;
+  std::string verdict;        // Shift-JIS, when verdictOfPassword
+  bool hiddenModeAfter = false;
+};
+
+// The report's row texts for a decoded record; by default the catalogs' (CatalogRowTexts).
+using ReportRowSource = std::function<ReportRowTexts(const MailFields&)>;
+
+// With offerUnlock and hidden mode off, an exact text is first a candidate for the unlock; otherwise,
+// or without a match, it is decoded. The caller shows the unlock confirmation itself
+// (UnlockConfirmation, hidden/unlock.h), so that its plain text lives only while it is shown.
+MailAnalysis AnalyseMail(bool hiddenMode, TypedText text, bool offerUnlock);
+MailAnalysis AnalyseMail(bool hiddenMode, TypedText text, bool offerUnlock, const ReportRowSource& rows);
+
+}  // namespace quorvel

@@ -1,0 +1,94 @@
+// The analysis command as one step: the unlock, the decoder's reasons, the report and which verdict
+// the status line shows.
+#include <gtest/gtest.h>
+
+#include "form/mail_analysis.h"
+#include "hidden/unlock.h"
+#include "tests/support/shift_jis_text.h"
+#include "tests/support/start_mission.h"
+
+namespace quorvel {
+namespace {
+
+const std::string kStart = Sjis(test::kStartPasswordUtf8);
+
+TEST(AnalyseMail, APasswordGivesItsReportAndItsOwnVerdict) {
+  for (bool hidden : {false, true}) {
+    const MailAnalysis a = AnalyseMail(hidden, {kStart, true}, true);
+    ASSERT_EQ(a.outcome, AnalysisOutcome::kReport);
+    EXPECT_EQ(a.report, Sjis(test::kStartReportUtf8));
+    EXPECT_TRUE(a.verdictOfPassword);
+    EXPECT_EQ(a.verdict.rfind(Sjis(u8"判定：○　解析したメール："), 0), 0u) << a.verdict;
+    EXPECT_EQ(a.hiddenModeAfter, hidden);
+    EXPECT_EQ(a.refusal.kind, DecodeRefusal::Kind::kNone);
+  }
+}
+
+TEST(AnalyseMail, TheReportNamesRowsAsTheCallerShowsThem) {
+  const ReportRowSource rows = [](const MailFields&) {
+    return ReportRowTexts{"objective", "client", "target", "item", "reward", "dungeon"};
+  };
+  const MailAnalysis a = AnalyseMail(false, {kStart, true}, false, rows);
+  EXPECT_NE(a.report.find(Sjis(u8"依頼主：client\n")), std::string::npos) << a.report;
+  EXPECT_NE(a.report.find(Sjis(u8"ダンジョン：dungeon\n")), std::string::npos) << a.report;
+}
+
+// The decoder's own reason: the first check that failed, with what it found.
+TEST(AnalyseMail, ATextThatIsNoPasswordSaysWhyAndLeavesTheFormsVerdict) {
+  using Kind = DecodeRefusal::Kind;
+  struct Case {
+    std::string text;
+    Kind kind;
+    int32_t symbols;
+    const char* field;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"", Kind::kTooFewSymbols, 0, nullptr, 0},
+      {kStart.substr(0, kStart.size() - 2), Kind::kTooFewSymbols, 16, nullptr, 0},
+      {kStart + "0", Kind::kTooManySymbols, 18, nullptr, 0},
+      {kStart + kStart, Kind::kTooManySymbols, 20, nullptr, 0},  // the scan stops counting at 20
+  };
+  for (const Case& c : cases) {
+    const MailAnalysis a = AnalyseMail(false, {c.text, true}, true);
+    EXPECT_EQ(a.outcome, AnalysisOutcome::kInvalid) << c.text;
+    EXPECT_FALSE(a.decoded);
+    EXPECT_FALSE(a.verdictOfPassword);
+    EXPECT_TRUE(a.report.empty());
+    EXPECT_EQ(a.refusal.kind, c.kind) << c.text;
+    EXPECT_EQ(a.refusal.symbols, c.symbols) << c.text;
+  }
+}
+
+TEST(AnalyseMail, AFieldBeyondItsRowsIsNamedWithItsValue) {
+  // "ん" is symbol 127 in every place: all 17 give every field its highest value, and the objective
+  // (3 bits, 7) is the first check, beyond 0..4.
+  std::string text;
+  for (int i = 0; i < 17; ++i) text += Sjis(u8"ん");
+  const MailAnalysis a = AnalyseMail(false, {text, true}, false);
+  ASSERT_EQ(a.outcome, AnalysisOutcome::kInvalid);
+  EXPECT_EQ(a.refusal.kind, DecodeRefusal::Kind::kOutOfRange);
+  EXPECT_STREQ(a.refusal.field, "objective");
+  EXPECT_EQ(a.refusal.value, 7);
+  EXPECT_EQ(a.refusal.highest, 4);
+}
+
+TEST(AnalyseMail, TheUnlockTakesOnlyAnExactPhraseOfferedOutsideHiddenMode) {
+  // The unlock is decided by the configured digest; built with another, the phrase below is none.
+  if (!IsUnlockPhrase("secret mail", UnlockDigest)) GTEST_SKIP() << "built with another unlock digest";
+  const MailAnalysis unlocked = AnalyseMail(false, {"secret mail", true}, true);
+  EXPECT_EQ(unlocked.outcome, AnalysisOutcome::kUnlocked);
+  EXPECT_TRUE(unlocked.hiddenModeAfter);
+  EXPECT_FALSE(unlocked.verdictOfPassword);
+  struct Case {
+    bool hidden, exact, offer;
+  };
+  for (Case c : {Case{true, true, true}, Case{false, false, true}, Case{false, true, false}}) {
+    const MailAnalysis a = AnalyseMail(c.hidden, {"secret mail", c.exact}, c.offer);
+    EXPECT_EQ(a.outcome, AnalysisOutcome::kInvalid) << c.hidden << c.exact << c.offer;
+    EXPECT_EQ(a.hiddenModeAfter, c.hidden);
+  }
+}
+
+}  // namespace
+}  // namespace quorvel
