@@ -12,6 +12,19 @@ else()
   target_compile_options(quorvel_compiler_settings INTERFACE -finput-charset=UTF-8 -Wall -Wextra -Wpedantic)
 endif()
 
+# Warnings stop the build of our own code (never GoogleTest's or another library's, which do not link
+# this target). A compiler newer than the ones the README lists may warn where these do not: turn
+# this off (-DQUORVEL_WARNINGS_AS_ERRORS=OFF) to build with it while its warnings are looked at.
+option(QUORVEL_WARNINGS_AS_ERRORS "Treat the compiler's warnings on the project's own code as errors" ON)
+if(QUORVEL_WARNINGS_AS_ERRORS)
+  # C++ only: the resource compiler takes these options too and knows no such flag.
+  if(MSVC)
+    target_compile_options(quorvel_compiler_settings INTERFACE $<$<COMPILE_LANGUAGE:CXX>:/WX>)
+  else()
+    target_compile_options(quorvel_compiler_settings INTERFACE $<$<COMPILE_LANGUAGE:CXX>:-Werror>)
+  endif()
+endif()
+
 # AddressSanitizer and UndefinedBehaviorSanitizer for the native test build.
 option(QUORVEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(QUORVEL_SANITIZE AND NOT MSVC)
