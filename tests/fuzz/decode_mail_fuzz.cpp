@@ -1,7 +1,8 @@
 // Fuzz target: everything a typed password reaches without a window. Any bytes go through the scan,
 // decoding and the range checks; an accepted password must then hold up as a whole: its fields lie
 // in range, its echo line is itself a password of the same mission, creation from its record reads
-// back unchanged, and the report built with the catalog names has its fourteen lines.
+// back unchanged, and the report built with the catalog names has its fourteen lines. A refused text
+// gets the reason of the check that failed.
 //
 // Written against the libFuzzer entry point, so that any driver can run it: AFL++'s driver for
 // fuzzing, and the replay program for the committed corpus.
@@ -17,6 +18,7 @@
 #include "codec/decode_mail.h"
 #include "codec/mail_codec.h"
 #include "codec/mail_report.h"
+#include "codec/password_scan.h"
 
 namespace {
 
@@ -57,13 +59,32 @@ void CheckAccepted(const quorvel::DecodedMail& decoded) {
           "the report does not open with the echo line");
 }
 
+ // The reason given for a refusal is the check that failed, and asking for it changes nothing.
+void CheckReason(std::string_view typed, bool accepted) {
+  using namespace quorvel;
+  using Kind = DecodeRefusal::Kind;
+  DecodeRefusal why;
+  why.kind = Kind::kOutOfRange;  // overwritten whatever the outcome
+  const auto decoded = DecodeMail(typed, &why);
+  Require(decoded.has_value() == accepted, "asking for the reason changed the outcome");
+  Require((why.kind == Kind::kNone) == accepted, "a reason for an accepted text, or none for a refused one");
+  Require(why.kind != Kind::kTooFewSymbols || why.symbols < kSymbolCount, "too few, but 17 or more symbols");
+  Require(why.kind != Kind::kTooManySymbols || (why.symbols > kSymbolCount && why.symbols <= kMaxScannedSymbols),
+          "too many, but not 18 to 20 symbols");
+  Require(why.kind != Kind::kOutOfRange ||
+              (why.symbols == kSymbolCount && why.field != nullptr && why.value > why.highest && why.highest >= 0),
+          "out of range, but no field beyond its rows");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A copy of exactly the input's size: AFL++ hands over its larger shared buffer, where a read past
   // the text would go unnoticed; here AddressSanitizer stops it.
   const std::vector<char> text(data, data + size);
-  const auto decoded = quorvel::DecodeMail(std::string_view(text.data(), text.size()));
+  const std::string_view typed(text.data(), text.size());
+  const auto decoded = quorvel::DecodeMail(typed);
   if (decoded) CheckAccepted(*decoded);
+  CheckReason(typed, decoded.has_value());
   return 0;
 }
