@@ -11,6 +11,9 @@ escapes. Four jobs:
   source INPUT OUTPUT        a C++ source or header whose u8"..." literals become narrow literals of
                              code page 932 byte escapes; nothing else in it changes
   check SOURCE...            that no narrow literal of these sources holds anything but ASCII
+  pairs INPUT OUTPUT HEADER NAME
+                             a file of character pairs (two double-byte characters and a reason a
+                             line, "#" comments) as a C++ table of their byte pairs
 
 A character converts only to its exact code page 932 form, as Windows' own conversion does with
 WC_NO_BEST_FIT_CHARS: a character with no such form, a catalog row too long or a narrow literal that
@@ -212,6 +215,49 @@ def make_catalog(input_path, output, name, rows, max_bytes):
     )
 
 
+# --- pairs ----------------------------------------------------------------------------------
+
+def make_pairs(input_path, output, header, name):
+    text = read_utf8(input_path).replace("\r", "")
+    body = []
+    seen = {}
+    for number, line in enumerate(text.split("\n"), start=1):
+        where = f"{input_path}:{number}"
+        if line.strip() == "" or line.lstrip().startswith("#"):
+            continue
+        parts = line.split(None, 2)
+        if len(parts) < 3:
+            raise ConversionError(f"{where}: two characters and a reason, separated by spaces")
+        first, second, reason = parts
+        encoded = []
+        for ch in (first, second):
+            data = encode(ch, where)
+            if len(ch) != 1 or len(data) != 2:
+                raise ConversionError(f'{where}: "{ch}" is not one double-byte character')
+            encoded.append(data)
+        if first == second:
+            raise ConversionError(f'{where}: "{first}" paired with itself')
+        key = frozenset((first, second))
+        if key in seen:
+            raise ConversionError(f"{where}: {first} {second} is already on line {seen[key]}")
+        seen[key] = number
+        a, b = encoded
+        body.append(f"    {{{{0x{a[0]:02X}, 0x{a[1]:02X}}}, {{0x{b[0]:02X}, 0x{b[1]:02X}}}}},  // {first} {second}: {reason.strip()}\n")
+    if not body:
+        raise ConversionError(f"{input_path}: no pairs")
+    write_if_changed(
+        output,
+        f"// Generated from {os.path.basename(input_path)} by text/cp932_convert.py. Do not edit.\n"
+        f'#include "{header}"\n\n'
+        "namespace quorvel {\n"
+        "namespace {\n\n"
+        f"constexpr CharacterPair kRows[{len(body)}] = {{\n" + "".join(body) + "};\n\n"
+        "}  // namespace\n\n"
+        f"const std::span<const CharacterPair> {name}(kRows);\n\n"
+        "}  // namespace quorvel\n",
+    )
+
+
 # --- source -----------------------------------------------------------------------------------
 
 _ESCAPE = re.compile(r"\\(?:u([0-9A-Fa-f]{4})|U([0-9A-Fa-f]{8})|x[0-9A-Fa-f]+|[0-7]{1,3}|.)", re.S)
@@ -335,6 +381,8 @@ def main(argv):
             make_catalog(argv[2], argv[3], argv[4], int(argv[5]), int(argv[6]))
         elif len(argv) in (4, 5) and argv[1] == "source":
             convert_source(argv[2], argv[3], argv[4] if len(argv) == 5 else argv[2])
+        elif len(argv) == 6 and argv[1] == "pairs":
+            make_pairs(argv[2], argv[3], argv[4], argv[5])
         elif len(argv) >= 3 and argv[1] == "check":
             check_sources(argv[2:])
         else:

@@ -1,0 +1,272 @@
+// The repair search. Each edit is tried on the 17 symbols in place, and a trial costs one unpacking,
+// seven range comparisons and one checksum: about 2,300 trials for a text of 17 symbols, 2,200 for
+// one of 16, 18 for one of 18. Only the few that pass are judged, ranked and rendered.
+#include "repair/password_repair.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "catalogs/catalogs.h"
+#include "codec/decode_mail.h"
+#include "codec/mail_codec.h"
+#include "form/mail_from_form.h"
+#include "repair/look_alike_table.h"
+#include "validity/verdict_line.h"
+
+namespace quorvel {
+namespace {
+
+constexpr int kSymbolValues = 128;
+
+bool MailTypeRight(const MailSymbols& s) { return ((s[6] >> 1) & 0x0F) == kRescueMailType; }
+
+// The position of symbol i in the 19-character text.
+constexpr int8_t TextPositionOf(int symbol) {
+  return static_cast<int8_t>(symbol + (symbol >= 5 ? 1 : 0) + (symbol >= 12 ? 1 : 0));
+}
+
+RepairEdit Edit(RepairEditKind kind, int symbol, int typed, int held) {
+  return {kind, static_cast<int8_t>(symbol), TextPositionOf(symbol), static_cast<int16_t>(typed),
+          static_cast<int16_t>(held)};
+}
+
+// A password found, before it is judged.
+struct Found {
+  MailSymbols symbols;
+  std::array<RepairEdit, 2> edits;
+  int editCount;
+};
+
+class Search {
+ public:
+  explicit Search(std::vector<Found>& found) : found_(found) {}
+
+  void Try(const MailSymbols& s, const RepairEdit& edit) {
+    if (IsWholePassword(s)) found_.push_back({s, {edit, {}}, 1});
+  }
+  void Try(const MailSymbols& s, const RepairEdit& first, const RepairEdit& second) {
+    if (IsWholePassword(s)) found_.push_back({s, {first, second}, 2});
+  }
+
+ private:
+  std::vector<Found>& found_;
+};
+
+void SearchSeventeen(const MailSymbols& typed, Search& search) {
+  MailSymbols s = typed;
+  for (int p = 0; p < kSymbolCount; ++p) {
+    const uint8_t was = typed[p];
+    for (int v = 0; v < kSymbolValues; ++v) {
+      if (v == was) continue;
+      s[p] = static_cast<uint8_t>(v);
+      const auto kind = AreLookAlikes(was, static_cast<uint8_t>(v)) ? RepairEditKind::kLookAlike
+                                                                     : RepairEditKind::kSubstitution;
+      search.Try(s, Edit(kind, p, was, v));
+    }
+    s[p] = was;
+  }
+  for (int p = 0; p + 1 < kSymbolCount; ++p) {
+    if (typed[p] == typed[p + 1]) continue;
+    std::swap(s[p], s[p + 1]);
+    search.Try(s, Edit(RepairEditKind::kSwap, p, typed[p], typed[p + 1]));
+    std::swap(s[p], s[p + 1]);
+  }
+  for (int p = 0; p < kSymbolCount; ++p) {
+    const LookAlikeSymbols& first = LookAlikesOf(typed[p]);
+    for (int a = 0; a < first.count; ++a) {
+      s[p] = first.values[a];
+      for (int q = p + 1; q < kSymbolCount; ++q) {
+        const LookAlikeSymbols& second = LookAlikesOf(typed[q]);
+        for (int b = 0; b < second.count; ++b) {
+          s[q] = second.values[b];
+          search.Try(s, Edit(RepairEditKind::kLookAlike, p, typed[p], first.values[a]),
+                     Edit(RepairEditKind::kLookAlike, q, typed[q], second.values[b]));
+        }
+        s[q] = typed[q];
+      }
+    }
+    s[p] = typed[p];
+  }
+}
+
+// Sixteen symbols read: one is missing, at any of 17 places.
+void SearchSixteen(const uint8_t* typed, Search& search) {
+  MailSymbols s{};
+  for (int p = 0; p < kSymbolCount; ++p) {
+    // Symbols before p as typed, p the missing one, the rest one place on.
+    std::memcpy(s.data(), typed, p);
+    std::memcpy(s.data() + p + 1, typed + p, kSymbolCount - 1 - p);
+    for (int v = 0; v < kSymbolValues; ++v) {
+      // Inserting a copy of the symbol before it gives what inserting there gave already.
+      if (p > 0 && v == typed[p - 1]) continue;
+      s[p] = static_cast<uint8_t>(v);
+      search.Try(s, Edit(RepairEditKind::kMissing, p, kNoSymbol, v));
+    }
+  }
+}
+
+// Eighteen symbols read: one is extra, at any of 18 places.
+void SearchEighteen(const uint8_t* typed, Search& search) {
+  MailSymbols s{};
+  for (int p = 0; p <= kSymbolCount; ++p) {
+    if (p > 0 && typed[p] == typed[p - 1]) continue;  // the same text as leaving out the one before
+    std::memcpy(s.data(), typed, p);
+    std::memcpy(s.data() + p, typed + p + 1, kSymbolCount - p);
+    RepairEdit edit = Edit(RepairEditKind::kExtra, p, typed[p], kNoSymbol);
+    if (p == kSymbolCount) edit.textPosition = TextPositionOf(kSymbolCount - 1) + 1;
+    search.Try(s, edit);
+  }
+}
+
+// The row of a code table that holds a code, or -1.
+template <int32_t kRows>
+int32_t RowOfCode(const int32_t (&table)[kRows], int32_t code) {
+  for (int32_t row = 0; row < kRows; ++row) {
+    if (table[row] == code) return row;
+  }
+  return -1;
+}
+
+// Whether the mission form makes exactly these symbols from some choice of its fields: the form's
+// own mapping, run on the choice that the record names, gives them back.
+bool FormMakes(const MailFields& f, const MailSymbols& symbols) {
+  const int32_t rewardType = RowOfCode(RewardCodeTable, f.rewardCode);
+  if (rewardType < 0) return false;
+  const int32_t rewardArea = RowOfCode(AreaCodeTable, f.rewardArea);
+  MailFormState form;
+  form.m_bHiddenMode = 1;
+  form.m_nObjective = f.objective;
+  form.m_nClient = f.client;
+  form.m_nTarget = f.target;
+  form.m_nItem = f.item;
+  form.m_nRewardType = rewardType;
+  form.m_nRewardItem = f.rewardItem;
+  form.m_nRewardArea = rewardArea < 0 ? 0 : rewardArea;
+  form.m_nMailText = f.mailText;
+  form.m_nMailId = f.mailId;
+  form.m_nDungeon = f.dungeon;
+  form.m_nFloor = f.floor;
+  return EncodeMail(MailFieldsFromForm(form)) == symbols;
+}
+
+// How plausible a found password is as the one meant, most plausible first. Passwords in circulation
+// are made by the game's form or this tool's, so a mission the game takes and that the form makes,
+// with the hidden numbers 0 as they are outside hidden mode, is likeliest. A refused mission shaped
+// as made passwords are (unused symbols s5 and s13, the reserved bits of s3 and the special flag
+// zero) comes before one that is not.
+enum class Plausibility : uint8_t {
+  kTakenFormMadePlain,
+  kTakenFormMade,
+  kTaken,
+  kRefusedShaped,
+  kRefused,
+};
+
+Plausibility PlausibilityOf(const RepairCandidate& c) {
+  const MailSymbols& s = c.symbols;
+  if (c.verdict.Accepted()) {
+    if (!FormMakes(c.fields, s)) return Plausibility::kTaken;
+    return c.fields.mailText == 0 && c.fields.mailId == 0 ? Plausibility::kTakenFormMadePlain
+                                                          : Plausibility::kTakenFormMade;
+  }
+  const bool shaped = s[5] == 0 && s[13] == 0 && (s[3] & 0x78) == 0 && c.fields.specialFlag == 0;
+  return shaped ? Plausibility::kRefusedShaped : Plausibility::kRefused;
+}
+
+struct Ranked {
+  RepairCandidate candidate;
+  Plausibility plausibility;
+};
+
+bool Before(const Ranked& a, const Ranked& b) {
+  const RepairCandidate& x = a.candidate;
+  const RepairCandidate& y = b.candidate;
+  if (x.editCount != y.editCount) return x.editCount < y.editCount;
+  if (a.plausibility != b.plausibility) return a.plausibility < b.plausibility;
+  for (int i = 0; i < x.editCount; ++i) {
+    if (x.edits[i].kind != y.edits[i].kind) return x.edits[i].kind < y.edits[i].kind;
+  }
+  for (int i = 0; i < x.editCount; ++i) {
+    if (x.edits[i].symbol != y.edits[i].symbol) return x.edits[i].symbol < y.edits[i].symbol;
+  }
+  return x.symbols < y.symbols;
+}
+
+}  // namespace
+
+bool IsWholePassword(const MailSymbols& symbols) {
+  if (!MailTypeRight(symbols)) return false;
+  const MailFields f = UnpackMail(symbols);
+  return WithinCatalogRanges(f) && f.checksum == MailChecksum(f);
+}
+
+PasswordRepair RepairSymbols(const ScannedSymbols& scanned, int maxCandidates) {
+  PasswordRepair repair;
+  repair.symbolsRead = scanned.count;
+  std::vector<Found> found;
+  found.reserve(64);
+  Search search(found);
+  switch (scanned.count) {
+    case kSymbolCount - 1:
+      SearchSixteen(scanned.values.data(), search);
+      break;
+    case kSymbolCount: {
+      MailSymbols typed;
+      std::memcpy(typed.data(), scanned.values.data(), kSymbolCount);
+      if (IsWholePassword(typed)) {
+        repair.outcome = RepairOutcome::kAlreadyValid;
+        return repair;
+      }
+      SearchSeventeen(typed, search);
+      break;
+    }
+    case kSymbolCount + 1:
+      SearchEighteen(scanned.values.data(), search);
+      break;
+    default:
+      return repair;  // too far: no edit of those kinds reaches 17 symbols
+  }
+
+  std::vector<Ranked> ranked;
+  ranked.reserve(found.size());
+  for (const Found& f : found) {
+    Ranked r;
+    RepairCandidate& c = r.candidate;
+    c.symbols = f.symbols;
+    c.fields = UnpackMail(f.symbols);
+    c.edits = f.edits;
+    c.editCount = f.editCount;
+    c.verdict = JudgeMission(c.fields, &c.symbols);
+    r.plausibility = PlausibilityOf(c);
+    ranked.push_back(std::move(r));
+  }
+  std::sort(ranked.begin(), ranked.end(), Before);
+  // One password reached by two roads (a swap of look-alikes is also two look-alike substitutions)
+  // is listed once, by its best.
+  std::vector<Ranked> unique;
+  unique.reserve(ranked.size());
+  for (Ranked& r : ranked) {
+    const bool seen = std::any_of(unique.begin(), unique.end(),
+                                  [&r](const Ranked& u) { return u.candidate.symbols == r.candidate.symbols; });
+    if (!seen) unique.push_back(std::move(r));
+  }
+
+  repair.candidatesFound = static_cast<int>(unique.size());
+  const int kept = std::min<int>(std::max(maxCandidates, 0), repair.candidatesFound);
+  repair.candidates.reserve(kept);
+  for (int i = 0; i < kept; ++i) {
+    RepairCandidate& c = unique[i].candidate;
+    c.password = RenderPassword(c.symbols);
+    c.verdictLine = AnalysedMissionLine(c.fields, c.symbols);
+    repair.candidates.push_back(std::move(c));
+  }
+  repair.outcome = repair.candidates.empty() && repair.candidatesFound == 0 ? RepairOutcome::kTooFar
+                                                                            : RepairOutcome::kCandidates;
+  return repair;
+}
+
+PasswordRepair RepairPassword(std::string_view shiftJisText, int maxCandidates) {
+  return RepairSymbols(ScanPassword(shiftJisText), maxCandidates);
+}
+
+}  // namespace quorvel

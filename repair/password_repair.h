@@ -1,0 +1,91 @@
+// Repairing a misread password: the valid passwords a few edits away from a typed text.
+//
+// A password copied by eye loses to one misread character, two swapped, one dropped or one typed
+// twice. The typed text is then no password, or one whose checksum or mail type the game refuses.
+// The 8-bit checksum, the mail type and the fields' ranges leave few passwords within one edit of
+// any text, so the intended one can be offered. The search works on the symbols that the lenient
+// reading gives (codec/password_scan.h), so every typed form of a character repairs alike.
+//
+// Reached from a text: one substitution (any of the 128 symbols), one swap of neighbours, one
+// missing or one extra character, and two look-alike substitutions (repair/look_alikes.txt). Every
+// candidate decodes, its checksum matches and its mail type is the rescue mail's.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codec/mail_fields.h"
+#include "codec/password_scan.h"
+#include "codec/password_text.h"
+#include "validity/mission_verdict.h"
+
+namespace quorvel {
+
+inline constexpr int kMaxRepairCandidates = 20;
+
+// The kinds of edit, in the order of their likelihood (the ranking's order among single edits).
+enum class RepairEditKind : uint8_t {
+  kLookAlike,     // one character taken for its look-alike
+  kSwap,          // two neighbours typed the other way round
+  kMissing,       // one character left out: the candidate has it
+  kExtra,         // one character too many: the candidate lacks it
+  kSubstitution,  // one character typed as another
+};
+
+inline constexpr int16_t kNoSymbol = -1;
+
+// One edit, placed in the candidate.
+struct RepairEdit {
+  RepairEditKind kind;
+  // Where it shows in the candidate: the symbol (0..16) and the character of the 19-character text
+  // (0..18; the text has a full-width space after the 5th and the 12th symbol). For a swap, the
+  // first of the two; for an extra character, the symbol that now stands where it stood (17, and
+  // text position 19, when it was the last).
+  int8_t symbol;
+  int8_t textPosition;
+  // Symbol values: what was typed there and what the candidate holds. kNoSymbol where there is none
+  // (typed for a missing character, held for an extra one). For a swap, the first of the two typed
+  // and the first of the two held.
+  int16_t typed;
+  int16_t held;
+};
+
+struct RepairCandidate {
+  MailSymbols symbols{};
+  MailFields fields;      // as the decoder reads them, stored checksum included
+  PasswordText password;  // the 19-character text (RenderPassword)
+  std::array<RepairEdit, 2> edits{};
+  int editCount = 0;
+  MissionVerdict verdict;   // JudgeMission on the decoded record and its symbols
+  std::string verdictLine;  // the status line of it as an analysed password (AnalysedMissionLine)
+};
+
+enum class RepairOutcome : uint8_t {
+  kAlreadyValid,  // the text is a password whose checksum and mail type the game takes: nothing to do
+  kCandidates,    // at least one candidate
+  kTooFar,        // no password within reach: too few or too many symbols, or none of the edits gives one
+};
+
+struct PasswordRepair {
+  RepairOutcome outcome = RepairOutcome::kTooFar;
+  int symbolsRead = 0;                     // what the lenient reading found (up to 20)
+  int candidatesFound = 0;                 // before the cut to the number asked for
+  std::vector<RepairCandidate> candidates;  // best first
+};
+
+// Best first: fewer edits first; then a mission the game takes before one it refuses, and a refused
+// one shaped as passwords are made (its unused symbols and bits zero) before the rest; then the
+// likelier kind of edit (RepairEditKind's order); then the earlier position.
+PasswordRepair RepairPassword(std::string_view shiftJisText, int maxCandidates = kMaxRepairCandidates);
+
+// The same for symbols already read.
+PasswordRepair RepairSymbols(const ScannedSymbols& scanned, int maxCandidates = kMaxRepairCandidates);
+
+// Whether 17 symbols are a password that needs no repair: they decode (every catalog field in
+// range), the stored checksum is the fields' and the mail type is the rescue mail's.
+bool IsWholePassword(const MailSymbols& symbols);
+
+}  // namespace quorvel

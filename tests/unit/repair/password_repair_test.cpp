@@ -1,0 +1,139 @@
+// The repair step on a table of mistakes of every kind, on passwords that need none, and on texts
+// too far from any password.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "codec/decode_mail.h"
+#include "codec/mail_codec.h"
+#include "repair/password_repair.h"
+#include "tests/support/shift_jis_text.h"
+#include "tests/support/start_mission.h"
+
+namespace quorvel {
+namespace {
+
+// Missions that the game takes, made by the form.
+constexpr char8_t kRescue[] = u8"００Ｆ０け　０ＳＸ６チ６０　Ｐ０１０＞";
+constexpr char8_t kItemReward[] = u8"００００け　０！ウ４Ｋ１０　Ｆ０エ０）";
+constexpr char8_t kEscort[] = u8"００Ｆ０け　０そと♀エＧ０　え０ケ０Ｐ";
+constexpr char8_t kFriendArea[] = u8"Ｂ０ひ０け　０！ち７ん１０　テ０セ０Ｆ";
+
+// Where the intended password stands among the candidates (0 first), or -1 when it is not there.
+int RankOf(const PasswordRepair& repair, const std::string& intended) {
+  for (std::size_t i = 0; i < repair.candidates.size(); ++i) {
+    if (repair.candidates[i].password == intended) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+struct Mistake {
+  const char* what;
+  const char8_t* typed;
+  const char8_t* intended;
+  RepairEditKind kind;  // of the intended password's first edit
+  int symbol;           // where it shows in the intended password
+  int textPosition;
+  bool first;           // the intended password comes first
+};
+
+TEST(RepairPassword, FindsTheIntendedPasswordForEveryKindOfMistake) {
+  const Mistake mistakes[] = {
+      {"katakana for hiragana", u8"００Ｆ０ケ　０ＳＸ６チ６０　Ｐ０１０＞", kRescue, RepairEditKind::kLookAlike, 4, 4, true},
+      {"digit for letter", u8"００Ｆ０け　０５Ｘ６チ６０　Ｐ０１０＞", kRescue, RepairEditKind::kLookAlike, 6, 7, true},
+      {"mirrored bracket", u8"００００け　０！ウ４Ｋ１０　Ｆ０エ０（", kItemReward, RepairEditKind::kLookAlike, 16, 18, true},
+      {"letter for zero", u8"０Ｄ００け　０！ウ４Ｋ１０　Ｆ０エ０）", kItemReward, RepairEditKind::kLookAlike, 1, 1, true},
+      {"another character", u8"００Ｆ０け　０そと♀エＧ０　あ０ケ０Ｐ", kEscort, RepairEditKind::kSubstitution, 12, 14, false},
+      {"neighbours swapped", u8"Ｂ０ひ０け　０！７ちん１０　テ０セ０Ｆ", kFriendArea, RepairEditKind::kSwap, 7, 8, false},
+      {"one left out", u8"００Ｆ０け　０＃Ｘ１Ｔ０　＞０１００", u8"" QUORVEL_START_PASSWORD, RepairEditKind::kMissing, 10, 11, false},
+      {"one typed twice", u8"００００け　０！ウウ４Ｋ１０　Ｆ０エ０）", kItemReward, RepairEditKind::kExtra, 7, 8, false},
+      {"two look-alikes", u8"００Ｆ０ケ　０そと♀エＧ０　え０け０Ｐ", kEscort, RepairEditKind::kLookAlike, 4, 4, false},
+      {"half-width, one look-alike", u8"00F0ｹ 0SX6ﾁ60 P010>", kRescue, RepairEditKind::kLookAlike, 4, 4, true},
+      {"hyphens, one swapped", u8"B0ひ0け-0!ち7ん10-ﾃ0ｾF0", kFriendArea, RepairEditKind::kSwap, 15, 17, false},
+  };
+  for (const Mistake& m : mistakes) {
+    SCOPED_TRACE(m.what);
+    const PasswordRepair repair = RepairPassword(Sjis(m.typed));
+    ASSERT_EQ(repair.outcome, RepairOutcome::kCandidates);
+    EXPECT_LE(repair.candidates.size(), static_cast<std::size_t>(kMaxRepairCandidates));
+    const int rank = RankOf(repair, Sjis(m.intended));
+    ASSERT_GE(rank, 0) << "not listed among " << repair.candidatesFound;
+    if (m.first) {
+      EXPECT_EQ(rank, 0);
+    }
+    const RepairCandidate& c = repair.candidates[rank];
+    EXPECT_EQ(c.edits[0].kind, m.kind);
+    EXPECT_EQ(c.edits[0].symbol, m.symbol);
+    EXPECT_EQ(c.edits[0].textPosition, m.textPosition);
+  }
+}
+
+// Every candidate is a whole password: the decoder reads its text back to its symbols, and at most
+// the number asked for is given, best first.
+TEST(RepairPassword, GivesWholePasswordsUpToTheNumberAskedFor) {
+  const std::string typed = Sjis(u8"００Ｆ０ケ　０ＳＸ６チ６０　Ｐ０１０＞");
+  const PasswordRepair all = RepairPassword(typed, 1000);
+  ASSERT_GT(all.candidatesFound, 5);
+  ASSERT_EQ(all.candidates.size(), static_cast<std::size_t>(all.candidatesFound));
+  for (const RepairCandidate& c : all.candidates) {
+    const auto decoded = DecodeMail(c.password);
+    ASSERT_TRUE(decoded.has_value()) << c.password.c_str();
+    EXPECT_EQ(decoded->symbols, c.symbols);
+    EXPECT_EQ(decoded->fields, c.fields);
+    EXPECT_TRUE(IsWholePassword(c.symbols));
+    EXPECT_NE(c.verdict.refusal, Refusal::Checksum);
+    EXPECT_NE(c.verdict.refusal, Refusal::MailType);
+    EXPECT_FALSE(c.verdictLine.empty());
+  }
+  const PasswordRepair five = RepairPassword(typed, 5);
+  EXPECT_EQ(five.candidatesFound, all.candidatesFound);
+  ASSERT_EQ(five.candidates.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(five.candidates[i].password, all.candidates[i].password) << i;
+  const PasswordRepair none = RepairPassword(typed, 0);
+  EXPECT_EQ(none.outcome, RepairOutcome::kCandidates);
+  EXPECT_TRUE(none.candidates.empty());
+}
+
+// A password whose checksum and mail type the game takes needs no repair, whatever else the game
+// says of it.
+TEST(RepairPassword, LeavesWholePasswordsAlone) {
+  MailFields clientZero;  // refused by the game for its client, but a whole password
+  clientZero.client = 0;
+  const std::string texts[] = {
+      Sjis(u8"" QUORVEL_START_PASSWORD), Sjis(u8"OOF0け 0#X1TOO >O1OO"), Sjis(kRescue), Sjis(kItemReward),
+      Sjis(kEscort), Sjis(kFriendArea), std::string(RenderPassword(EncodeMail(clientZero))),
+      // s5 is unused: any character there leaves the password whole.
+      Sjis(u8"００Ｆ０け　ん＃Ｘ１Ｔ００　＞０１００"),
+  };
+  for (const std::string& text : texts) {
+    const PasswordRepair repair = RepairPassword(text);
+    EXPECT_EQ(repair.outcome, RepairOutcome::kAlreadyValid) << text;
+    EXPECT_EQ(repair.symbolsRead, kSymbolCount);
+    EXPECT_TRUE(repair.candidates.empty());
+  }
+}
+
+TEST(RepairPassword, SaysSoWhenNoPasswordIsWithinReach) {
+  const struct {
+    const char8_t* typed;
+    int symbols;
+  } cases[] = {
+      {u8"", 0},
+      {u8"００Ｆ０け　０＃Ｘ１Ｔ　＞０１００", 15},                  // two left out
+      {u8"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００００", 19},          // two too many
+      {u8"んんんんんんんんんんんんんんんん", 16},                    // no insertion brings every field in range
+      {u8"んんんんんんんんんんんんんんんんん", 17},
+      {u8"んんんんんんんんんんんんんんんんんん", 18},
+      {u8"kore wa pasuwaado de wa nai", 0},
+  };
+  for (const auto& c : cases) {
+    const PasswordRepair repair = RepairPassword(Sjis(c.typed));
+    EXPECT_EQ(repair.outcome, RepairOutcome::kTooFar) << Sjis(c.typed);
+    EXPECT_EQ(repair.symbolsRead, c.symbols) << Sjis(c.typed);
+    EXPECT_EQ(repair.candidatesFound, 0);
+    EXPECT_TRUE(repair.candidates.empty());
+  }
+}
+
+}  // namespace
+}  // namespace quorvel

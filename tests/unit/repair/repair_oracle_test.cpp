@@ -1,0 +1,169 @@
+// The repair search against brute force: every edit made on the typed text itself, character by
+// character, and each result read by the decoder. The two must find the same passwords.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogs/catalogs.h"
+#include "codec/decode_mail.h"
+#include "codec/mail_codec.h"
+#include "codec/mail_report.h"
+#include "codec/password_alphabet.h"
+#include "repair/look_alike_table.h"
+#include "repair/password_repair.h"
+#include "validity/mission_verdict.h"
+
+namespace quorvel {
+namespace {
+
+using Characters = std::vector<std::string>;  // double-byte characters, as typed
+
+std::string CharacterOf(int symbol) {
+  return {static_cast<char>(PasswordAlphabet[symbol].lead), static_cast<char>(PasswordAlphabet[symbol].trail)};
+}
+
+std::string Join(const Characters& chars) {
+  std::string text;
+  for (const std::string& c : chars) text += c;
+  return text;
+}
+
+// The look-alikes of a character, straight from the generated pairs.
+std::vector<std::string> LookAlikeCharacters(const std::string& c) {
+  std::vector<std::string> out;
+  for (const CharacterPair& p : kLookAlikePairs) {
+    const std::string first(reinterpret_cast<const char*>(p.first), 2);
+    const std::string second(reinterpret_cast<const char*>(p.second), 2);
+    if (c == first) out.push_back(second);
+    if (c == second) out.push_back(first);
+  }
+  return out;
+}
+
+// What the game would take as a password: it decodes, and neither its checksum nor its mail type
+// is refused.
+void AddIfWhole(const Characters& chars, std::set<std::string>& found) {
+  const auto decoded = DecodeMail(Join(chars));
+  if (!decoded) return;
+  const Refusal r = JudgeMission(decoded->fields, &decoded->symbols).refusal;
+  if (r != Refusal::Checksum && r != Refusal::MailType) found.insert(std::string(decoded->echoLine));
+}
+
+std::set<std::string> BruteForce(const Characters& typed) {
+  std::set<std::string> found;
+  const std::size_t n = typed.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Characters t = typed;
+    for (int v = 0; v < kSeparatorIndex; ++v) {
+      t[i] = CharacterOf(v);
+      if (t[i] != typed[i]) AddIfWhole(t, found);
+    }
+  }
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    Characters t = typed;
+    std::swap(t[i], t[i + 1]);
+    AddIfWhole(t, found);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    Characters t = typed;
+    t.erase(t.begin() + static_cast<std::ptrdiff_t>(i));
+    AddIfWhole(t, found);
+  }
+  for (std::size_t i = 0; i <= n; ++i) {
+    for (int v = 0; v < kSeparatorIndex; ++v) {
+      Characters t = typed;
+      t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), CharacterOf(v));
+      AddIfWhole(t, found);
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    for (const std::string& a : LookAlikeCharacters(typed[i])) {
+      for (std::size_t j = i + 1; j < n; ++j) {
+        for (const std::string& b : LookAlikeCharacters(typed[j])) {
+          Characters t = typed;
+          t[i] = a;
+          t[j] = b;
+          AddIfWhole(t, found);
+        }
+      }
+    }
+  }
+  return found;
+}
+
+// A random mission within the catalogs, typed with one random mistake of a random kind.
+Characters RandomMistake(std::mt19937& random) {
+  auto below = [&random](int32_t n) { return static_cast<int32_t>(random() % static_cast<uint32_t>(n)); };
+  MailFields f;
+  f.objective = below(kObjectiveRows);
+  f.client = below(kSpeciesRows);
+  f.target = below(kSpeciesRows);
+  f.item = below(kItemRows);
+  f.rewardCode = below(kPaymentCodes);
+  f.rewardItem = below(kItemRows);
+  f.rewardArea = below(64);
+  f.dungeon = below(kDungeonRows);
+  f.floor = below(128);
+  const MailSymbols symbols = EncodeMail(f);
+  Characters chars;
+  for (uint8_t s : symbols) chars.push_back(CharacterOf(s));
+  const int at = below(kSymbolCount);
+  switch (below(5)) {
+    case 0:
+      chars[at] = CharacterOf(below(kSeparatorIndex));
+      break;
+    case 1:
+      if (at + 1 < kSymbolCount) std::swap(chars[at], chars[at + 1]);
+      break;
+    case 2:
+      chars.erase(chars.begin() + at);
+      break;
+    case 3:
+      chars.insert(chars.begin() + at, CharacterOf(below(kSeparatorIndex)));
+      break;
+    default:
+      for (int k = 0; k < 2; ++k) {
+        const int i = below(kSymbolCount);
+        const auto alikes = LookAlikeCharacters(chars[i]);
+        if (!alikes.empty()) chars[i] = alikes[below(static_cast<int32_t>(alikes.size()))];
+      }
+      break;
+  }
+  return chars;
+}
+
+TEST(RepairOracle, FindsWhatEveryEditOnTheTextFinds) {
+  std::mt19937 random(19);
+  int compared = 0;
+  for (int round = 0; round < 60; ++round) {
+    const Characters typed = RandomMistake(random);
+    const std::string text = Join(typed);
+    const PasswordRepair repair = RepairPassword(text, 1 << 20);
+    if (repair.outcome == RepairOutcome::kAlreadyValid) continue;  // the mistake made another password
+    ++compared;
+    std::set<std::string> searched;
+    for (const RepairCandidate& c : repair.candidates) {
+      EXPECT_TRUE(searched.insert(std::string(c.password)).second) << "listed twice";
+    }
+    EXPECT_EQ(searched, BruteForce(typed)) << "round " << round;
+    EXPECT_EQ(repair.outcome, searched.empty() ? RepairOutcome::kTooFar : RepairOutcome::kCandidates);
+
+    // Fewer edits first; among as many, a mission the game takes before one it refuses.
+    for (std::size_t i = 1; i < repair.candidates.size(); ++i) {
+      const RepairCandidate& a = repair.candidates[i - 1];
+      const RepairCandidate& b = repair.candidates[i];
+      ASSERT_LE(a.editCount, b.editCount) << "round " << round << " at " << i;
+      if (a.editCount == b.editCount) {
+        EXPECT_FALSE(!a.verdict.Accepted() && b.verdict.Accepted()) << "round " << round << " at " << i;
+      }
+    }
+  }
+  EXPECT_GT(compared, 50);
+}
+
+}  // namespace
+}  // namespace quorvel
