@@ -64,6 +64,37 @@ class Catalog(Work):
         self.assertEqual(result.returncode, 0, result.stderr)
 
 
+class Pairs(Work):
+    def pairs(self, text):
+        source = self.write("pairs.txt", text)
+        out = os.path.join(self.folder.name, "pairs.cpp")
+        return source, out, run("pairs", source, out, "some/header.h", "kTestPairs")
+
+    def test_pairs_become_byte_pairs_with_their_reason(self):
+        _, out, result = self.pairs("# a comment\n\nか カ same sound\n０ Ｄ round\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        text = self.read(out)
+        self.assertIn('#include "some/header.h"', text)
+        self.assertIn("{{0x82, 0xA9}, {0x83, 0x4A}},  // か カ: same sound", text)
+        self.assertIn("{{0x82, 0x4F}, {0x82, 0x63}},  // ０ Ｄ: round", text)
+        self.assertIn("const std::span<const CharacterPair> kTestPairs(kRows);", text)
+
+    def test_refuses_with_the_file_and_line(self):
+        cases = [
+            ("か カ ok\nか\n", ":2: two characters and a reason"),
+            ("か カ ok\nA カ ascii\n", ':2: "A" is not one double-byte character'),
+            ("か カ ok\nかか カ two\n", ':2: "かか" is not one double-byte character'),
+            ("か か itself\n", ':1: "か" paired with itself'),
+            ("か カ ok\nカ か again\n", ":2: カ か is already on line 1"),
+            ("か \u301c wave\n", ':1: "\u301c" (U+301C) has no code page 932 form'),
+            ("# only a comment\n", ": no pairs"),
+        ]
+        for text, message in cases:
+            source, out, result = self.pairs(text)
+            self.assertEqual(result.returncode, 1, text)
+            self.assertIn(source + message, result.stderr)
+            self.assertFalse(os.path.exists(out))
+
 class Source(Work):
     def convert(self, text):
         source = self.write("texts.cpp", text)
