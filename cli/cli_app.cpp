@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "catalogs/catalogs.h"
@@ -106,9 +107,12 @@ void AddOutputOptions(CLI::App& command, Settings& settings) {
       ->type_name("NAME");
 }
 
-const char* const kFooter =
-    "\nExit status: 0 the game takes the mission, 1 the game refuses it, 2 not a valid password,\n"
-    "64 a usage error; with several passwords, the worst of them.\n";
+std::string Footer() {
+  return "\nExit status: 0 the game takes the mission, 1 the game refuses it, 2 not a valid password (a line of\n"
+         "more than " + std::to_string(kLongestLine) + " bytes is one), 64 a usage error, 66 no input (standard input "
+         "held nothing),\n74 reading or writing failed (said on standard error; output stops at the first failed "
+         "write);\nwith several passwords, the worst of them. A password \"-\" stands for the lines of standard input.\n";
+}
 
 std::string Examples() {
   return Utf8(u8"\nExamples:\n"
@@ -137,24 +141,49 @@ class CRun {
     CRecordWriter writer(m_out, command, m_settings.json);
     const MissionRecord record = RecordOfForm(form.state);
     writer.Mission({}, record);
-    return record.status;
+    // create prints a password, which says nothing of the verdict: say why the game refuses it.
+    if (command == Command::Create && record.status == ExitStatus::Refused) {
+      Error("the game refuses this mission: " + RefusalInWords(record));
+    }
+    return Finish(record.status);
   }
 
+  // The passwords given as arguments, in order, "-" standing for the lines of standard input; with
+  // none given, standard input alone.
   ExitStatus Passwords(Command command) {
     CRecordWriter writer(m_out, command, m_settings.json);
     ExitStatus worst = ExitStatus::Accepted;
-    if (!m_settings.passwords.empty()) {
-      for (std::size_t i = 0; i < m_settings.passwords.size(); ++i) {
-        const std::string& text = m_settings.passwords[i];
-        worst = Worse(worst, OnePassword(writer, {0, text}, m_argumentEncoding, i + 1));
-      }
-      return worst;
+    if (m_settings.passwords.empty()) return Finish(Lines(writer));
+    for (std::size_t i = 0; i < m_settings.passwords.size() && !m_out.Failed(); ++i) {
+      const std::string& text = m_settings.passwords[i];
+      worst = Worse(worst, text == "-" ? Lines(writer) : OnePassword(writer, {0, text}, m_argumentEncoding, i + 1));
     }
-    CLineReader reader(stdin);
+    return Finish(worst);
+  }
+
+  // Standard input, a record a line: each record is out before the program waits for the next line.
+  ExitStatus Lines(CRecordWriter& writer) {
+    if (m_bInputRead) return ExitStatus::Accepted;  // a second "-": standard input is at its end
+    m_bInputRead = true;
+    CLineReader reader(stdin, [this] { m_out.Flush(); });
     const TextEncoding encoding = reader.TypedIntoConsoleWindow() ? TextEncoding::Utf8 : m_encoding;
+    ExitStatus worst = ExitStatus::Accepted;
     std::string_view line;
-    for (std::size_t number = 1; reader.Next(line); ++number) {
+    LineKind kind = LineKind::Text;
+    for (std::size_t number = 1; !m_out.Failed() && reader.Next(line, kind); ++number) {
+      if (kind == LineKind::TooLong) {
+        worst = Worse(worst, LineTooLong(writer, number));
+        continue;
+      }
       worst = Worse(worst, OnePassword(writer, {number, line}, encoding, 0));
+    }
+    if (reader.Failed()) {
+      Error("cannot read standard input: " + Reason(reader.Error()));
+      return ExitStatus::IoError;
+    }
+    if (!reader.AnyInput() && !m_out.Failed()) {
+      Error("no input: standard input held no password");
+      return Worse(worst, ExitStatus::NoInput);
     }
     return worst;
   }
@@ -188,13 +217,42 @@ class CRun {
     return "argument " + std::to_string(argument) + " (\"" + Printable(std::string(origin.input)) + "\")";
   }
 
+  // The end of a run: what is still buffered is written, and a failed write turns the status.
+  ExitStatus Finish(ExitStatus status) {
+    if (!m_out.Flush()) {
+      Error("cannot write to standard output: " + Reason(m_out.Error()));
+      status = ExitStatus::IoError;
+    }
+    if (!m_err.Flush()) status = ExitStatus::IoError;
+    return status;
+  }
+
+  static std::string Reason(int error) { return error != 0 ? std::strerror(error) : "the system gave no reason"; }
+
+  ExitStatus LineTooLong(CRecordWriter& writer, std::size_t number) {
+    RecordOrigin origin{number, {}};
+    origin.inputKept = false;
+    const std::string reason =
+        "not a valid password: the line is longer than " + std::to_string(kLongestLine) + " bytes";
+    Error(Where(origin, 0), reason);
+    writer.Failure(origin, ExitStatus::InvalidPassword, reason);
+    return ExitStatus::InvalidPassword;
+  }
+
+  // The verdict's reason, on one line.
+  static std::string RefusalInWords(const MissionRecord& record) {
+    std::string words = Utf8FromCore(record.verdictLine);
+    words.erase(std::remove(words.begin(), words.end(), '\n'), words.end());
+    return words;
+  }
+
   // argument: the password's place among the arguments (from 1), or 0 for a line of input.
   ExitStatus OnePassword(CRecordWriter& writer, RecordOrigin origin, TextEncoding encoding, std::size_t argument) {
     origin.inputEncoding = encoding;
     const CoreText text = CoreTextFromConsole(origin.input, encoding);
     if (text.invalid) {
       origin.inputIsText = false;
-      const std::string reason = encoding == TextEncoding::Utf8 ? "not valid UTF-8" : "not valid Shift-JIS";
+      const std::string reason = "not valid UTF-8";
       Error(Where(origin, argument), reason);
       writer.Failure(origin, ExitStatus::InvalidPassword, reason);
       return ExitStatus::InvalidPassword;
@@ -217,7 +275,18 @@ class CRun {
   COutputStream m_out;
   COutputStream m_err;
   const Settings& m_settings;
+  bool m_bInputRead = false;
 };
+
+// The answer to --help or --version on standard output; a failed write is said, as for a record.
+int PrintAnswer(const std::string& text) {
+  COutputStream out(stdout, TextEncoding::Utf8);
+  out.Write(text);
+  if (out.Flush()) return 0;
+  COutputStream err(stderr, TextEncoding::Utf8);
+  err.Write(std::string(kProgram) + ": cannot write to standard output: " + std::strerror(out.Error()) + "\n");
+  return static_cast<int>(ExitStatus::IoError);
+}
 
 }  // namespace
 
@@ -225,7 +294,8 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8) {
   UseBinaryStandardStreams();
   CLI::App app("Makes, reads and judges rescue-mail passwords, with the same bytes as quorvel's window.", kProgram);
   app.require_subcommand(1);
-  app.footer(std::string(kFooter) + Examples());
+  app.footer(Footer() + Examples());
+  app.set_version_flag("--version", std::string(kProgram) + " " + QUORVEL_VERSION, "the program's version");
   Settings settings;
 
   CLI::App* create = app.add_subcommand("create", "print the password of a mission given as the form's inputs");
@@ -263,9 +333,9 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8) {
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
-    COutputStream out(stdout, TextEncoding::Utf8);
-    out.Write(app.get_subcommands().empty() ? app.help("", CLI::AppFormatMode::All) : app.help());
-    return 0;
+    return PrintAnswer(app.get_subcommands().empty() ? app.help("", CLI::AppFormatMode::All) : app.help());
+  } catch (const CLI::CallForVersion& e) {
+    return PrintAnswer(std::string(e.what()) + "\n");
   } catch (const CLI::ParseError& e) {
     COutputStream err(stderr, TextEncoding::Utf8);
     err.Write(std::string(kProgram) + ": " + e.what() + "\nRun with --help for the options and examples.\n");

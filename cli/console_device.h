@@ -3,6 +3,7 @@
 // the bytes as they are.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -18,12 +19,14 @@ bool IsInteractive(std::FILE* stream);
 // True when the stream is a Windows console window (never on other systems).
 bool IsConsoleWindow(std::FILE* stream);
 
-// What a person typed into a console window, as UTF-8 (the console gives UTF-16, whatever its code
-// page): appended to text, up to a line at a time. False at the end of input (Ctrl+Z). Only for a
-// stream that IsConsoleWindow.
-bool ReadFromConsoleWindow(std::FILE* stream, std::string& text);
+// What the stream has now, up to room bytes, waiting only when it has nothing: the bytes read, 0 at
+// the end of input, or -1 with errno set. From a console window (consoleWindow), what a person typed,
+// as UTF-8 (the console gives UTF-16, whatever its code page), up to a line at a time; Ctrl+Z at the
+// start of a line ends the input.
+long ReadInput(std::FILE* stream, char* into, std::size_t room, bool consoleWindow);
 
-// Writes UTF-8 text to a console window as UTF-16. Only for a stream that IsConsoleWindow.
-void WriteToConsoleWindow(std::FILE* stream, std::string_view utf8);
+// Writes UTF-8 text to a console window as UTF-16. Only for a stream that IsConsoleWindow. False
+// when the console took not all of it.
+bool WriteToConsoleWindow(std::FILE* stream, std::string_view utf8);
 
 }  // namespace quorvel

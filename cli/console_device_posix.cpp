@@ -11,8 +11,11 @@ bool IsInteractive(std::FILE* stream) { return isatty(fileno(stream)) != 0; }
 
 bool IsConsoleWindow(std::FILE*) { return false; }
 
-bool ReadFromConsoleWindow(std::FILE*, std::string&) { return false; }
+long ReadInput(std::FILE* stream, char* into, std::size_t room, bool) {
+  // read, not fread: a pipe or a terminal hands over what it has, and fread would wait for more.
+  return static_cast<long>(read(fileno(stream), into, room));
+}
 
-void WriteToConsoleWindow(std::FILE*, std::string_view) {}
+bool WriteToConsoleWindow(std::FILE*, std::string_view) { return false; }
 
 }  // namespace quorvel

@@ -5,6 +5,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <string>
 
 namespace quorvel {
@@ -30,20 +31,33 @@ bool IsConsoleWindow(std::FILE* stream) {
   return GetConsoleMode(HandleOf(stream), &mode) != 0;
 }
 
-bool ReadFromConsoleWindow(std::FILE* stream, std::string& text) {
+namespace {
+
+long ReadFromConsoleWindow(std::FILE* stream, char* into, std::size_t room) {
+  // A UTF-16 unit becomes at most 3 bytes of UTF-8.
   wchar_t typed[4096];
+  const DWORD units = static_cast<DWORD>(room / 3 < 4096 ? room / 3 : 4096);
   DWORD count = 0;
-  if (!ReadConsoleW(HandleOf(stream), typed, 4096, &count, nullptr) || count == 0) return false;
-  if (typed[0] == L'\x1A') return false;  // Ctrl+Z at the start of a line ends the input
-  const int bytes = WideCharToMultiByte(CP_UTF8, 0, typed, static_cast<int>(count), nullptr, 0, nullptr, nullptr);
-  const std::size_t kept = text.size();
-  text.resize(kept + static_cast<std::size_t>(bytes));
-  WideCharToMultiByte(CP_UTF8, 0, typed, static_cast<int>(count), text.data() + kept, bytes, nullptr, nullptr);
-  return true;
+  if (!ReadConsoleW(HandleOf(stream), typed, units, &count, nullptr)) {
+    errno = EIO;
+    return -1;
+  }
+  if (count == 0 || typed[0] == L'\x1A') return 0;  // Ctrl+Z at the start of a line ends the input
+  return WideCharToMultiByte(CP_UTF8, 0, typed, static_cast<int>(count), into, static_cast<int>(room), nullptr,
+                             nullptr);
 }
 
-void WriteToConsoleWindow(std::FILE* stream, std::string_view utf8) {
-  if (utf8.empty()) return;
+}  // namespace
+
+long ReadInput(std::FILE* stream, char* into, std::size_t room, bool consoleWindow) {
+  if (consoleWindow) return ReadFromConsoleWindow(stream, into, room);
+  // _read, not fread: a pipe hands over what it has, and fread would wait for more. The end of a
+  // pipe whose writer closed it reads as the end of input.
+  return _read(_fileno(stream), into, static_cast<unsigned>(room < 0x40000000 ? room : 0x40000000));
+}
+
+bool WriteToConsoleWindow(std::FILE* stream, std::string_view utf8) {
+  if (utf8.empty()) return true;
   const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(units), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), units);
@@ -54,10 +68,11 @@ void WriteToConsoleWindow(std::FILE* stream, std::string_view utf8) {
   while (left > 0) {
     DWORD written = 0;
     const DWORD piece = static_cast<DWORD>(left < 8192 ? left : 8192);
-    if (!WriteConsoleW(handle, next, piece, &written, nullptr) || written == 0) return;
+    if (!WriteConsoleW(handle, next, piece, &written, nullptr) || written == 0) return false;
     next += written;
     left -= written;
   }
+  return true;
 }
 
 }  // namespace quorvel

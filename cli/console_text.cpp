@@ -5,9 +5,9 @@
 namespace quorvel {
 
 CoreText CoreTextFromConsole(std::string_view bytes, TextEncoding encoding) {
-  if (encoding == TextEncoding::Cp932) return {std::string(bytes), false};
+  if (encoding == TextEncoding::Cp932) return {std::string(bytes), false, false};
   ShiftJisConversion converted = ShiftJisFromUtf8(bytes);
-  return {std::move(converted.text), converted.invalidInput};
+  return {std::move(converted.text), converted.invalidInput, converted.lostCharacters};
 }
 
 std::string Utf8FromCore(std::string_view shiftJis) { return Utf8FromShiftJis(shiftJis); }

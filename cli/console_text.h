@@ -11,11 +11,12 @@ enum class TextEncoding { Utf8, Cp932 };
 
 struct CoreText {
   std::string shiftJis;
-  bool invalid = false;  // the bytes were not valid text in the console's encoding
+  bool invalid = false;  // the bytes were not valid UTF-8 (Shift-JIS bytes are taken as they come)
+  bool lost = false;     // a character that Shift-JIS lacks was dropped
 };
 
-// Characters that Shift-JIS lacks are dropped: the password reader passes over foreign characters
-// anyway, and a catalog name with one matches no row.
+// Characters that Shift-JIS lacks are dropped and said so: the password reader passes over foreign
+// characters anyway, and a catalog name with one matches no row.
 CoreText CoreTextFromConsole(std::string_view bytes, TextEncoding encoding);
 
 // The UTF-8 of a core text.

@@ -28,10 +28,11 @@ class CFormBuilder {
     if (!value) return;
     const CoreText text = CoreTextFromConsole(*value, m_encoding);
     if (text.invalid) {
-      m_result.errors.push_back(std::string(list.option) + ": the value is not valid " + EncodingName());
+      m_result.errors.push_back(std::string(list.option) + ": the value is not valid UTF-8");
       return;
     }
-    RowChoice choice = ChooseRow(list, text.shiftJis);
+    const std::string typed = AsTyped(*value);
+    RowChoice choice = ChooseRow(list, {text.shiftJis, typed, !text.lost});
     if (!choice.error.empty()) {
       m_result.errors.push_back(std::move(choice.error));
       return;
@@ -47,12 +48,12 @@ class CFormBuilder {
     const char* const end = begin + value->size();
     const auto [stop, error] = std::from_chars(begin, end, number);
     if (value->empty() || error == std::errc::invalid_argument || (error == std::errc() && stop != end)) {
-      m_result.errors.push_back(std::string(option) + ": \"" + *value + "\" is not a whole number");
+      m_result.errors.push_back(std::string(option) + ": \"" + AsTyped(*value) + "\" is not a whole number");
       return;
     }
     if (error != std::errc() || number < std::numeric_limits<int32_t>::min() ||
         number > std::numeric_limits<int32_t>::max()) {
-      m_result.errors.push_back(std::string(option) + ": " + *value + " is out of range -2147483648..2147483647");
+      m_result.errors.push_back(std::string(option) + ": " + AsTyped(*value) + " is out of range -2147483648..2147483647");
       return;
     }
     m_result.state.*field = static_cast<int32_t>(number);
@@ -63,7 +64,10 @@ class CFormBuilder {
   }
 
  private:
-  const char* EncodingName() const { return m_encoding == TextEncoding::Utf8 ? "UTF-8" : "Shift-JIS"; }
+  // A value as it may be quoted in a message, which is UTF-8.
+  std::string AsTyped(const std::string& value) const {
+    return m_encoding == TextEncoding::Utf8 ? value : Utf8FromCore(value);
+  }
 
   TextEncoding m_encoding;
   FormFromArguments& m_result;

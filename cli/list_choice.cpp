@@ -63,31 +63,43 @@ std::vector<int32_t> ClosestRows(const CatalogList& list, std::string_view value
   return rows;
 }
 
-RowChoice ChooseRow(const CatalogList& list, std::string_view value) {
+RowChoice ChooseRow(const CatalogList& list, const TypedValue& value) {
   RowChoice choice;
-  if (IsNumber(value)) {
+  const std::string_view text = value.shiftJis;
+  if (value.exact && IsNumber(text)) {
     int64_t number = -1;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-    if (error != std::errc() || end != value.data() + value.size() || number < 0 ||
-        number >= list.rowCount) {
-      choice.error = std::string(list.option) + ": row " + std::string(value) + " is out of range " + RangeOf(list);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number < 0 || number >= list.rowCount) {
+      choice.error = std::string(list.option) + ": row " + std::string(text) + " is out of range " + RangeOf(list);
       return choice;
     }
     choice.row = static_cast<int32_t>(number);
     return choice;
   }
-  for (int32_t row = 0; row < list.rowCount; ++row) {
-    if (value == list.rows[row]) {
-      choice.row = row;
-      return choice;
-    }
+  std::vector<int32_t> matches;
+  for (int32_t row = 0; value.exact && row < list.rowCount; ++row) {
+    if (text == list.rows[row]) matches.push_back(row);
   }
-  choice.error = std::string(list.option) + ": no row reads \"" + Utf8FromCore(value) + "\" (give " + RangeOf(list) +
-                 " or a row's exact text); closest:";
-  const char* separator = " ";
-  for (int32_t row : ClosestRows(list, value, 3)) {
-    choice.error += separator + std::to_string(row) + " \"" + Utf8FromCore(list.rows[row]) + "\"";
-    separator = ", ";
+  std::string quoted(1, '"');
+  quoted.append(value.utf8).push_back('"');
+  if (matches.size() == 1) {
+    choice.row = matches.front();
+  } else if (matches.size() > 1) {
+    choice.error = std::string(list.option) + ": " + quoted + " is the text of rows";
+    const char* separator = " ";
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+      choice.error += separator + std::to_string(matches[i]);
+      separator = i + 2 == matches.size() ? " and " : ", ";
+    }
+    choice.error += "; give the row's number";
+  } else {
+    choice.error = std::string(list.option) + ": no row reads " + quoted + " (give " + RangeOf(list) +
+                   " or a row's exact text); closest:";
+    const char* separator = " ";
+    for (int32_t row : ClosestRows(list, text, 3)) {
+      choice.error += separator + std::to_string(row) + " \"" + Utf8FromCore(list.rows[row]) + "\"";
+      separator = ", ";
+    }
   }
   return choice;
 }

@@ -1,5 +1,7 @@
 #include "cli/output_stream.h"
 
+#include <cerrno>
+
 #include "cli/console_device.h"
 
 namespace quorvel {
@@ -29,19 +31,32 @@ void COutputStream::RecordDone() {
   if (m_bInteractive) Flush();
 }
 
-void COutputStream::Flush() {
+void COutputStream::Fail() {
+  if (!m_bFailed) m_nError = errno;
+  m_bFailed = true;
+}
+
+bool COutputStream::Flush() {
+  if (m_bFailed) {
+    m_strBuffer.clear();
+    return false;
+  }
+  errno = 0;
   if (!m_strBuffer.empty()) {
     if (m_bConsoleWindow) {
-      WriteToConsoleWindow(m_pStream, m_strBuffer);
-    } else if (m_encoding == TextEncoding::Utf8) {
-      std::fwrite(m_strBuffer.data(), 1, m_strBuffer.size(), m_pStream);
+      if (!WriteToConsoleWindow(m_pStream, m_strBuffer)) Fail();
     } else {
-      const std::string converted = ConsoleFromUtf8(m_strBuffer, m_encoding);
-      std::fwrite(converted.data(), 1, converted.size(), m_pStream);
+      std::string_view bytes = m_strBuffer;
+      if (m_encoding == TextEncoding::Cp932) {
+        m_strConverted = ConsoleFromUtf8(m_strBuffer, m_encoding);
+        bytes = m_strConverted;
+      }
+      if (std::fwrite(bytes.data(), 1, bytes.size(), m_pStream) != bytes.size()) Fail();
     }
     m_strBuffer.clear();
   }
-  std::fflush(m_pStream);
+  if (!m_bFailed && std::fflush(m_pStream) != 0) Fail();
+  return !m_bFailed;
 }
 
 }  // namespace quorvel

@@ -1,4 +1,5 @@
-// One standard stream, buffered: UTF-8 text in, the console's encoding out.
+// One standard stream, buffered: UTF-8 text in, the console's encoding out. The first write that
+// fails is kept: nothing more is written, and the run reports it.
 #pragma once
 
 #include <cstdio>
@@ -23,14 +24,24 @@ class COutputStream {
   void Written();
   // The end of a record: shown at once where someone watches, else when the buffer is full.
   void RecordDone();
-  void Flush();
+  // False once a write has failed (this one or an earlier one).
+  bool Flush();
+
+  bool Failed() const { return m_bFailed; }
+  // errno of the failed write (0 when the system named no reason).
+  int Error() const { return m_nError; }
 
  private:
+  void Fail();
+
   std::FILE* m_pStream;
   TextEncoding m_encoding;
   bool m_bConsoleWindow;
   bool m_bInteractive;
+  bool m_bFailed = false;
+  int m_nError = 0;
   std::string m_strBuffer;
+  std::string m_strConverted;  // the buffer in Shift-JIS, for --encoding cp932
 };
 
 }  // namespace quorvel

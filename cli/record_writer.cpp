@@ -26,7 +26,7 @@ namespace {
 JsonOrigin JsonOriginOf(const RecordOrigin& origin, std::string& converted) {
   JsonOrigin json;
   json.line = origin.line;
-  json.hasInput = origin.line != 0 || !origin.input.empty();
+  json.hasInput = origin.inputKept && (origin.line != 0 || !origin.input.empty());
   json.inputUtf8 = origin.input;
   json.inputIsValidUtf8 = origin.inputIsText;
   if (json.hasInput && origin.inputEncoding == TextEncoding::Cp932) {

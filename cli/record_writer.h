@@ -16,6 +16,7 @@ enum class Command { Create, Read, Judge };
 struct RecordOrigin {
   std::size_t line = 0;
   std::string_view input;  // the text as given, in the console's encoding; empty for a form
+  bool inputKept = true;    // false: a line too long to keep, which the record does not quote
   bool inputIsText = true;  // false: not valid text in its encoding
   TextEncoding inputEncoding = TextEncoding::Utf8;
 };

@@ -156,8 +156,7 @@ TEST(CliBulk, TheStatusIsTheWorstLines) {
   EXPECT_EQ(RunCli({"judge"}, accepted + accepted).status, 0);
   EXPECT_EQ(RunCli({"judge"}, accepted + refused + accepted).status, 1);
   EXPECT_EQ(RunCli({"judge"}, refused + "x\n" + accepted).status, 2);
-  EXPECT_EQ(RunCli({"judge"}, "").status, 0) << "no line, nothing wrong";
-  EXPECT_EQ(RunCli({"judge"}, "").out, "");
+  EXPECT_EQ(RunCli({"judge"}, "").status, 66) << "no line: no input, not a success";
 }
 
 TEST(CliBulk, JudgeJsonHoldsTheVerdictAlone) {

@@ -15,6 +15,29 @@ struct CliResult {
 
 CliResult RunCli(const std::vector<std::string>& arguments, const std::string& input = {});
 
+// The same with standard input or output redirected by the shell as given ("<&-", "</", ">/dev/full");
+// an empty redirection is the usual file.
+CliResult RunCliRedirected(const std::vector<std::string>& arguments, const std::string& inputRedirection,
+                           const std::string& outputRedirection);
+
+// quorvel-cli with pipes on both sides, for a test that talks to it line by line.
+class CCliConversation {
+ public:
+  explicit CCliConversation(const std::vector<std::string>& arguments);
+  ~CCliConversation();
+  void Send(const std::string& bytes);
+  // Waits for one line of its output (without the "\n"); empty at the end of its output.
+  std::string ReceiveLine();
+  // Closes its input and returns its exit status.
+  int Finish();
+
+ private:
+  int m_pid = -1;
+  int m_in = -1;
+  int m_out = -1;
+  std::string m_received;
+};
+
 // The lines of a text, without their "\n".
 std::vector<std::string> Lines(const std::string& text);
 

@@ -45,8 +45,6 @@ TEST(CliCommands, PrintWhatTheWindowShowsWithTheStatusOfTheVerdict) {
        {"create", "--objective", Utf8(u8"○○○まで連れてって"), "--client", Utf8(u8"ピカチュウ"), "--target", Utf8(u8"リザードン"),
         "--dungeon", Utf8(u8"あやしいもり"), "--floor", "5"},
        FormStatus(escort), FormPassword(escort) + "\n", ""},
-      {"create of a mission that the game refuses", {"create", "--client", "25", "--floor", "4"}, 1,
-       FormPassword(tooDeep) + "\n", ""},
       {"create in hidden mode", {"create", "--mail-text", "12", "--mail-id", "4000"}, FormStatus(hidden),
        FormPassword(hidden) + "\n", ""},
       {"create with a friend area", {"create", "--reward-type", "4", "--reward-area", Utf8(u8"岩石の洞窟")},
@@ -66,7 +64,12 @@ TEST(CliCommands, PrintWhatTheWindowShowsWithTheStatusOfTheVerdict) {
     const CliResult result = RunCli(c.arguments);
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.out, c.out);
-    EXPECT_EQ(result.err, "");
+    // create alone says why the game refuses: its output, a password, does not.
+    if (c.arguments[0] == "create" && c.status == 1) {
+      EXPECT_EQ(result.err.rfind("quorvel-cli: the game refuses this mission: ", 0), 0u) << result.err;
+    } else {
+      EXPECT_EQ(result.err, "");
+    }
   }
 }
 
@@ -128,12 +131,13 @@ TEST(CliCommands, AListThatTheFormSwitchesOffGivesWhatTheFormGives) {
   EXPECT_EQ(result.err, "");
 }
 
-TEST(CliCommands, ARowTextThatSeveralRowsShareChoosesTheFirst) {
-  // Rows 412 and 423 both read this name; the number reaches the other.
+TEST(CliCommands, ARowThatSharesItsTextWithAnotherIsReachedByItsNumber) {
+  // Rows 412 and 423 both read "レックウザ" (which is refused, naming them).
   const MailFormState first = Form([](MailFormState& f) { f.m_nClient = 412; });
   const MailFormState last = Form([](MailFormState& f) { f.m_nClient = 423; });
-  EXPECT_EQ(RunCli({"create", "--client", Utf8(u8"レックウザ")}).out, FormPassword(first) + "\n");
+  EXPECT_EQ(RunCli({"create", "--client", "412"}).out, FormPassword(first) + "\n");
   EXPECT_EQ(RunCli({"create", "--client", "423"}).out, FormPassword(last) + "\n");
+  EXPECT_NE(FormPassword(first), FormPassword(last));
 }
 
 TEST(CliCommands, HelpListsEveryOptionWithItsRangeAndAnExample) {

@@ -42,7 +42,7 @@ expect("create: UTF-8 to a redirect, LF line end" "${out}" "${start_password}\n"
 run(status out err create --client ピカチュウ --floor 6)
 run(status25 out25 err25 create --client 25 --floor 6)
 expect("a Japanese argument arrives whole" "${out}" "${out25}")
-expect("create --client ピカチュウ: nothing on standard error" "${err}" "")
+expect("create --client ピカチュウ: the same reason on standard error" "${err}" "${err25}")
 
 run(status out err read --json "00F0け 0#X1T00 >0100")
 expect("read --json: status" "${status}" 0)
@@ -71,3 +71,22 @@ expect_contains("a row out of range: named" "${err}" "--client: row 500 is out o
 run(status out err judge --client 25 --floor 4)
 expect("judge of a refused mission: status" "${status}" 1)
 expect_contains("judge: the window's verdict" "${out}" "判定：×")
+
+# Output stops at a closed pipe and says so: the reader takes a few bytes and goes, with far more
+# records to come.
+string(REPEAT "00F0け 0#X1T00 >0100\n" 20000 many)
+file(WRITE ${WORK}/many.txt "${many}")
+execute_process(COMMAND ${EMULATOR} ${CLI} read --json INPUT_FILE ${WORK}/many.txt
+                COMMAND head -c 100
+                RESULTS_VARIABLE statuses OUTPUT_QUIET ERROR_VARIABLE err)
+list(GET statuses 0 status)
+expect("a closed pipe: status" "${status}" 74)
+expect_contains("a closed pipe: said" "${err}" "cannot write to standard output")
+
+file(WRITE ${WORK}/empty.txt "")
+run(status out err judge INPUT ${WORK}/empty.txt)
+expect("no input: status" "${status}" 66)
+expect_contains("no input: said" "${err}" "no input")
+
+run(status out err --version)
+expect_contains("--version" "${out}" "quorvel-cli ")

@@ -1,0 +1,203 @@
+// quorvel-cli at the edges of its input and output: failed reads and writes, no input, lines too
+// long to keep, a record as soon as its line arrives, "-" and --version, and option texts that must
+// match a row exactly or not at all.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "tests/cli/cli_expected.h"
+#include "tests/cli/cli_process.h"
+#include "tests/support/shift_jis_text.h"
+
+namespace quorvel::cli_test {
+namespace {
+
+using Json = nlohmann::json;
+
+const std::string kTypedStart = Utf8(u8"00F0け 0#X1T00 >0100");
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+std::string Repeated(const std::string& line, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += line;
+  return text;
+}
+
+TEST(CliEdges, FailedReadsAndWritesAreSaidWithStatus74) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string in, out;
+    std::string errContains;
+  };
+  const Case cases[] = {
+      {"create to a full disk", {"create"}, "", ">/dev/full", "cannot write to standard output"},
+      {"help to a full disk", {"--help"}, "", ">/dev/full", "cannot write to standard output"},
+      {"records to a closed standard output", {"judge", kTypedStart}, "", ">&-", "cannot write to standard output"},
+      {"standard input closed", {"read"}, "<&-", "", "cannot read standard input"},
+      {"a folder as standard input", {"judge", "--json"}, "</", "", "cannot read standard input"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CliResult result = RunCliRedirected(c.arguments, c.in, c.out);
+    EXPECT_EQ(result.status, 74);
+    EXPECT_TRUE(Contains(result.err, c.errContains)) << result.err;
+  }
+}
+
+TEST(CliEdges, OutputStopsAtTheFirstFailedWrite) {
+  // Far more records than one write holds, then a bad line: were the run to go on after the
+  // failed write, standard error would name that line.
+  const std::string input = Repeated(kTypedStart + "\n", 20000) + "ABC\n";
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "quorvel-cli-edges-input";
+  std::ofstream(file, std::ios::binary) << input;
+  const CliResult result = RunCliRedirected({"read", "--json"}, "<" + file.string(), ">/dev/full");
+  std::filesystem::remove(file);
+  EXPECT_EQ(result.status, 74);
+  EXPECT_EQ(result.err, "quorvel-cli: cannot write to standard output: No space left on device\n");
+}
+
+TEST(CliEdges, NoInputAtAllIsStatus66AndAnEmptyLineIsALine) {
+  const CliResult none = RunCli({"judge"}, "");
+  EXPECT_EQ(none.status, 66);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, "quorvel-cli: no input: standard input held no password\n");
+  const CliResult empty = RunCli({"judge", "--json"}, "\n");
+  EXPECT_EQ(empty.status, 2);
+  EXPECT_TRUE(Contains(empty.out, "the text is empty")) << empty.out;
+}
+
+TEST(CliEdges, ALineTooLongToKeepGetsARecordOfItsOwnAndNothingElseIsLost) {
+  const std::string longest(65536, '-');  // hyphens: no password characters, but the line is kept
+  const std::vector<std::string> lines = {kTypedStart, std::string(65537, '-'), longest,
+                                          std::string(300000, 'A') + kTypedStart, kTypedStart,
+                                          std::string(200000, '0')};  // the last without its "\n"
+  std::string input;
+  for (const std::string& line : lines) input += line + "\n";
+  input.pop_back();
+  const CliResult result = RunCli({"judge", "--json"}, input);
+  EXPECT_EQ(result.status, 2);
+  const std::vector<std::string> records = Lines(result.out);
+  ASSERT_EQ(records.size(), lines.size());
+  const bool tooLong[] = {false, true, false, true, false, true};
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    SCOPED_TRACE("line " + std::to_string(i + 1));
+    const Json record = Json::parse(records[i]);
+    EXPECT_EQ(record.at("line"), i + 1);
+    EXPECT_EQ(record.contains("input"), !tooLong[i]);
+    if (tooLong[i]) {
+      EXPECT_EQ(record.at("error"), "not a valid password: the line is longer than 65536 bytes");
+      EXPECT_EQ(record.at("status"), 2);
+    }
+  }
+  EXPECT_EQ(Json::parse(records[2]).at("error"), "not a valid password: 0 password characters, where a password has 17");
+  EXPECT_EQ(Json::parse(records[4]).at("status"), 0);
+}
+
+TEST(CliEdges, AnEndlessLineHoldsNoMemory) {
+  // 64 MB without a line end. Were the line kept, the program would grow past it.
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "quorvel-cli-edges-endless";
+  {
+    std::ofstream out(file, std::ios::binary);
+    const std::string block(1 << 20, '\0');
+    for (int i = 0; i < 64; ++i) out << block;
+  }
+  const CliResult result = RunCliRedirected({"judge", "--json"}, "<" + file.string(), "");
+  std::filesystem::remove(file);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(Lines(result.out).size(), 1u);
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  EXPECT_LT(usage.ru_maxrss, 48 * 1024) << "kilobytes at most, of every program this test ran";
+}
+
+TEST(CliEdges, ARecordIsOutAsSoonAsItsLineArrives) {
+  // The input stays open: a program that waited for a full block, or for the end, would not answer.
+  CCliConversation cli({"judge", "--json"});
+  cli.Send(kTypedStart + "\n");
+  EXPECT_EQ(Json::parse(cli.ReceiveLine()).at("line"), 1);
+  cli.Send("ABC\n");
+  EXPECT_EQ(Json::parse(cli.ReceiveLine()).at("status"), 2);
+  EXPECT_EQ(cli.Finish(), 2);
+}
+
+TEST(CliEdges, ADashStandsForTheLinesOfStandardInput) {
+  const std::string refused = FormPassword([] {
+    MailFormState form;
+    form.m_nClient = 25;
+    form.m_nFloor = 4;
+    return form;
+  }());
+  const CliResult result = RunCli({"judge", "--json", kTypedStart, "-", refused}, "ABC\n" + kTypedStart + "\n");
+  EXPECT_EQ(result.status, 2);
+  const std::vector<std::string> records = Lines(result.out);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_FALSE(Json::parse(records[0]).contains("line"));
+  EXPECT_EQ(Json::parse(records[1]).at("line"), 1);
+  EXPECT_EQ(Json::parse(records[2]).at("line"), 2);
+  EXPECT_EQ(Json::parse(records[3]).at("status"), 1);
+}
+
+TEST(CliEdges, VersionIsTheProjects) {
+  const CliResult result = RunCli({"--version"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, std::string("quorvel-cli ") + QUORVEL_VERSION + "\n");
+}
+
+TEST(CliEdges, OptionTextsMatchARowExactlyOrNotAtAllAndAreQuotedAsTyped) {
+  struct Case {
+    const char* option;
+    std::string typed;
+  };
+  const Case cases[] = {
+      {"--client", Utf8(u8"フシギダネ😀")},        // a character that Shift-JIS lacks after a row's text
+      {"--client", Utf8(u8"フシギ\u200Bダネ")},    // a zero-width space inside it
+      {"--dungeon", Utf8(u8"😀")},                // nothing but such characters
+      {"--client", Utf8(u8"25\u200B")},            // a row number with one
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const CliResult result = RunCli({"create", c.option, c.typed});
+    EXPECT_EQ(result.status, 64);
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(Contains(result.err, std::string(c.option) + ": no row reads \"" + c.typed + "\"")) << result.err;
+  }
+}
+
+TEST(CliEdges, ATextThatSeveralRowsReadIsRefusedNamingThem) {
+  struct Case {
+    const char* option;
+    std::string typed;
+    std::string rows;
+  };
+  const Case cases[] = {
+      {"--client", Utf8(u8"レックウザ"), "rows 412 and 423"},
+      {"--target", Utf8(u8"ジラーチ"), "rows 413 and 415"},
+      {"--dungeon", Utf8(u8"とおぼえのもり"), "rows 53 and 68"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const CliResult result = RunCli({"create", c.option, c.typed});
+    EXPECT_EQ(result.status, 64);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "quorvel-cli: " + std::string(c.option) + ": \"" + c.typed + "\" is the text of " + c.rows +
+                              "; give the row's number\n");
+  }
+}
+
+TEST(CliEdges, CreateSaysWhyTheGameRefusesTheMission) {
+  MailFormState form;
+  form.m_nClient = 25;
+  form.m_nFloor = 4;
+  const CliResult result = RunCli({"create", "--client", "25", "--floor", "4"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, FormPassword(form) + "\n");
+  EXPECT_EQ(result.err, "quorvel-cli: the game refuses this mission: " + FormVerdictLine(form) + "\n");
+}
+
+}  // namespace
+}  // namespace quorvel::cli_test
