@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "catalogs/catalogs.h"
+#include "cli/cli_version.h"
 #include "cli/console_device.h"
 #include "cli/exit_status.h"
 #include "cli/form_arguments.h"
@@ -124,11 +125,12 @@ std::string Examples() {
 
 class CRun {
  public:
-  CRun(const Settings& settings, TextEncoding argumentEncoding)
+  CRun(const Settings& settings, TextEncoding argumentEncoding, const CliStreams& streams)
       : m_encoding(settings.encoding == "cp932" ? TextEncoding::Cp932 : TextEncoding::Utf8),
         m_argumentEncoding(argumentEncoding == TextEncoding::Utf8 ? TextEncoding::Utf8 : m_encoding),
-        m_out(stdout, m_encoding),
-        m_err(stderr, m_encoding),
+        m_pIn(streams.in),
+        m_out(streams.out, m_encoding),
+        m_err(streams.err, m_encoding),
         m_settings(settings) {}
 
   ExitStatus Form(Command command, const FormArguments& arguments) {
@@ -165,7 +167,7 @@ class CRun {
   ExitStatus Lines(CRecordWriter& writer) {
     if (m_bInputRead) return ExitStatus::Accepted;  // a second "-": standard input is at its end
     m_bInputRead = true;
-    CLineReader reader(stdin, [this] { m_out.Flush(); });
+    CLineReader reader(m_pIn, [this] { m_out.Flush(); });
     const TextEncoding encoding = reader.TypedIntoConsoleWindow() ? TextEncoding::Utf8 : m_encoding;
     ExitStatus worst = ExitStatus::Accepted;
     std::string_view line;
@@ -272,6 +274,7 @@ class CRun {
 
   TextEncoding m_encoding;
   TextEncoding m_argumentEncoding;
+  std::FILE* m_pIn;
   COutputStream m_out;
   COutputStream m_err;
   const Settings& m_settings;
@@ -279,23 +282,23 @@ class CRun {
 };
 
 // The answer to --help or --version on standard output; a failed write is said, as for a record.
-int PrintAnswer(const std::string& text) {
-  COutputStream out(stdout, TextEncoding::Utf8);
+int PrintAnswer(const std::string& text, const CliStreams& streams) {
+  COutputStream out(streams.out, TextEncoding::Utf8);
   out.Write(text);
   if (out.Flush()) return 0;
-  COutputStream err(stderr, TextEncoding::Utf8);
+  COutputStream err(streams.err, TextEncoding::Utf8);
   err.Write(std::string(kProgram) + ": cannot write to standard output: " + std::strerror(out.Error()) + "\n");
   return static_cast<int>(ExitStatus::IoError);
 }
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8) {
+int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, const CliStreams& streams) {
   UseBinaryStandardStreams();
   CLI::App app("Makes, reads and judges rescue-mail passwords, with the same bytes as quorvel's window.", kProgram);
   app.require_subcommand(1);
   app.footer(Footer() + Examples());
-  app.set_version_flag("--version", std::string(kProgram) + " " + QUORVEL_VERSION, "the program's version");
+  app.set_version_flag("--version", std::string(kProgram) + " " + kCliVersion, "the program's version");
   Settings settings;
 
   CLI::App* create = app.add_subcommand("create", "print the password of a mission given as the form's inputs");
@@ -323,7 +326,7 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8) {
     return std::any_of(commands.begin(), commands.end(), [&word](CLI::App* c) { return c->check_name(word); });
   };
   if (!arguments.empty() && !arguments[0].empty() && arguments[0][0] != '-' && !isCommand(arguments[0])) {
-    COutputStream err(stderr, TextEncoding::Utf8);
+    COutputStream err(streams.err, TextEncoding::Utf8);
     err.Write(std::string(kProgram) + ": unknown command \"" + arguments[0] +
               "\" (create, read or judge)\nRun with --help for the options and examples.\n");
     return static_cast<int>(ExitStatus::Usage);
@@ -333,16 +336,16 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8) {
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
-    return PrintAnswer(app.get_subcommands().empty() ? app.help("", CLI::AppFormatMode::All) : app.help());
+    return PrintAnswer(app.get_subcommands().empty() ? app.help("", CLI::AppFormatMode::All) : app.help(), streams);
   } catch (const CLI::CallForVersion& e) {
-    return PrintAnswer(std::string(e.what()) + "\n");
+    return PrintAnswer(std::string(e.what()) + "\n", streams);
   } catch (const CLI::ParseError& e) {
-    COutputStream err(stderr, TextEncoding::Utf8);
+    COutputStream err(streams.err, TextEncoding::Utf8);
     err.Write(std::string(kProgram) + ": " + e.what() + "\nRun with --help for the options and examples.\n");
     return static_cast<int>(ExitStatus::Usage);
   }
 
-  CRun run(settings, argumentsAreUtf8 ? TextEncoding::Utf8 : TextEncoding::Cp932);
+  CRun run(settings, argumentsAreUtf8 ? TextEncoding::Utf8 : TextEncoding::Cp932, streams);
   FormArguments form;
   ExitStatus status = ExitStatus::Accepted;
   if (create->parsed()) {

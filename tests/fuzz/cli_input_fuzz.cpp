@@ -1,0 +1,97 @@
+// Fuzz target: quorvel-cli's standard input, any bytes, through the whole program (its options, the
+// line reader, the decoder, the verdict and the record writer). Properties:
+// - one record a line, in order, each line numbered; a line too long to keep gets one too;
+// - every record is valid JSON (its strings valid UTF-8), with a status of 0, 1 or 2;
+// - the exit status is the worst line's, and 66 when there is no input at all.
+//
+// Input: byte 0 chooses the command (bit 0: read or judge) and the encoding (bit 1: utf-8 or
+// cp932); the rest is standard input. Written against the libFuzzer entry point, like the others.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/cli_app.h"
+#include "text/shift_jis.h"
+
+namespace {
+
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "property broken: %s\n", what);
+  std::abort();
+}
+
+// A stream in memory that collects what the program writes.
+class CCapture {
+ public:
+  CCapture() : m_pStream(open_memstream(&m_pText, &m_nSize)) { Require(m_pStream != nullptr, "open_memstream"); }
+  ~CCapture() {
+    if (m_pStream != nullptr) std::fclose(m_pStream);
+    std::free(m_pText);
+  }
+  std::FILE* Stream() const { return m_pStream; }
+  std::string Text() {
+    std::fclose(m_pStream);
+    m_pStream = nullptr;
+    return std::string(m_pText, m_nSize);
+  }
+
+ private:
+  char* m_pText = nullptr;
+  std::size_t m_nSize = 0;
+  std::FILE* m_pStream;
+};
+
+std::size_t LineCount(std::string_view input) {
+  std::size_t lines = 0;
+  for (char c : input) lines += c == '\n';
+  return lines + (!input.empty() && input.back() != '\n' ? 1 : 0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const uint8_t options = size > 0 ? data[0] : 0;
+  const std::string_view input(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0), size > 0 ? size - 1 : 0);
+  const bool cp932 = (options & 2) != 0;
+  const std::vector<std::string> arguments{(options & 1) != 0 ? "judge" : "read", "--json", "--encoding",
+                                           cp932 ? "cp932" : "utf-8"};
+
+  // fmemopen takes no empty buffer; an empty input is a stream at its end.
+  static char nothing = 0;
+  std::FILE* in = input.empty() ? fmemopen(&nothing, 1, "r") : fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+  Require(in != nullptr, "fmemopen");
+  if (input.empty()) std::fgetc(in);
+  CCapture out, err;
+  const int status = quorvel::RunCli(arguments, false, {in, out.Stream(), err.Stream()});
+  std::fclose(in);
+  std::string records = out.Text();
+  if (cp932) records = quorvel::Utf8FromShiftJis(records);
+
+  if (input.empty()) {
+    Require(status == 66 && records.empty(), "no input: status 66 and no record");
+    return 0;
+  }
+  int worst = 0;
+  std::size_t line = 0;
+  for (std::size_t at = 0; at < records.size(); ++line) {
+    const std::size_t end = records.find('\n', at);
+    Require(end != std::string::npos, "every record ends its line");
+    const nlohmann::json record = nlohmann::json::parse(records.substr(at, end - at), nullptr, false);
+    Require(!record.is_discarded() && record.is_object(), "every record is a JSON object");
+    Require(record.value("line", 0u) == line + 1, "records are numbered by their lines, in order");
+    const int recordStatus = record.value("status", -1);
+    Require(recordStatus >= 0 && recordStatus <= 2, "a record's status is 0, 1 or 2");
+    Require(record.contains("error") == (recordStatus == 2), "an error record, and only that, has status 2");
+    worst = recordStatus > worst ? recordStatus : worst;
+    at = end + 1;
+  }
+  Require(line == LineCount(input), "one record a line");
+  Require(status == worst, "the exit status is the worst line's");
+  return 0;
+}
