@@ -13,6 +13,10 @@ endif()
 if(TARGET quorvel_page)
   # Where web/CMakeLists.txt assembles the page.
   install(FILES ${CMAKE_BINARY_DIR}/page/quorvel.html DESTINATION web)
+  # What a web host serves beside it, so that the page installs and opens offline.
+  install(FILES ${CMAKE_BINARY_DIR}/page/quorvel.webmanifest ${CMAKE_BINARY_DIR}/page/quorvel-sw.js
+                ${CMAKE_BINARY_DIR}/page/quorvel-icon-192.png ${CMAKE_BINARY_DIR}/page/quorvel-icon-512.png
+          DESTINATION web)
 endif()
 
 # The guide: docs/guide.md rendered by cmark into a page that opens with a double click.

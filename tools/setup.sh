@@ -23,6 +23,7 @@ packages=(
   cmark unzip                                     # the guide as a page in the release archive; the archive's check
   emscripten node-acorn                           # the web page: the core in WebAssembly; acorn for its optimiser
   nodejs chromium                                 # the browser tests (Playwright from npm drives Debian's chromium)
+  zbar-tools                                      # zbarimg: the browser tests read the page's QR codes back
 )
 
 missing=()

@@ -194,7 +194,8 @@ web_other_digest_tests() {
 # its quorvel.exe is the one these tests ran.
 release_contents=(quorvel.exe guide.html images/main-window.png images/report-box.png)
 [[ -d cli ]] && release_contents+=(quorvel-cli.exe)
-[[ -d web ]] && release_contents+=(web/quorvel.html)
+[[ -d web ]] && release_contents+=(web/quorvel.html web/quorvel.webmanifest web/quorvel-sw.js web/quorvel-icon-192.png
+  web/quorvel-icon-512.png)
 check_release() {
   local archive top listing name status=0
   archive=$(QUORVEL_BUILD_ROOT=$build_root bash tools/release.sh) || return 1

@@ -2,6 +2,7 @@
 // the report and the unlock all come from the core; this script reads the controls, calls the core
 // and puts the answers on screen. Every text reaches the page as textContent or a value.
 import { loadQuorvelCore } from "./core_loader.js";
+import { startFeatures } from "./features/features.js";
 
 // The window's own text for a failed copy; the one for a text that is no password is the core's.
 const kCopyFailed = "コピーできませんでした。";
@@ -14,6 +15,7 @@ const lists = {
 const numbers = { floor: $("floor"), mailText: $("mail-text"), mailId: $("mail-id") };
 
 let core = null;
+let features = null;  // the share link, QR code, image to post, history and install
 let ranges = null;
 let hiddenMode = false;
 let clipboardReport = "";
@@ -52,6 +54,7 @@ function showVerdict(text) {
 
 // The password shown belongs to the form as it was when it was made; a change takes it away.
 function clearPassword() {
+  features?.hide("made");
   $("password").textContent = "";
   $("copy-password").hidden = true;
   $("share").hidden = true;
@@ -82,11 +85,14 @@ function step(input, delta) {
 function createMail(event) {
   event.preventDefault();
   const form = readForm();
-  $("password").textContent = core.createdPassword(form);
+  const password = core.createdPassword(form);
+  $("password").textContent = password;
   $("copy-password").hidden = false;
   $("share").hidden = false;
   showMessage($("create-message"), "", "");
-  showVerdict(core.formVerdict(form));
+  const verdict = core.formVerdict(form);
+  showVerdict(verdict);
+  features.show(password, verdict, "made");
 }
 
 function showReport(result) {
@@ -94,6 +100,8 @@ function showReport(result) {
   clipboardReport = result.outcome === "report" ? result.clipboardText : "";
   $("copy-report").hidden = result.outcome !== "report";
   showVerdict(result.verdict);
+  if (result.outcome === "report") features.show($("analyse-input").value, result.verdict, "read");
+  else features.hide("read");
 }
 
 // While typing: the report and verdict of the text so far once it reads as a password, and no error
@@ -130,23 +138,12 @@ async function copy(text, messageElement) {
   }
 }
 
-// quorvel.html#<password>: the address itself, without what follows "#", carries the mission.
-function shareLink(password) {
-  const url = new URL(location.href);
-  url.hash = encodeURIComponent(password);
-  return url.href;
-}
 
 // A mission in the address is analysed as the page opens, or when the address changes. A link never
 // unlocks hidden mode: only a phrase typed by the player does.
 function analyseAddress() {
   if (location.hash.length <= 1) return;
-  let text;
-  try {
-    text = decodeURIComponent(location.hash.slice(1));
-  } catch {
-    text = location.hash.slice(1);  // a malformed escape: analysed as it stands, and so refused
-  }
+  const text = features.passwordOfFragment(location.hash.slice(1));
   $("analyse-input").value = text;
   analyse(text, false);
 }
@@ -176,7 +173,11 @@ function wireEvents() {
   });
   $("analyse-input").addEventListener("input", analyseAsTyped);
   $("copy-password").addEventListener("click", () => copy($("password").textContent, $("create-message")));
-  $("share").addEventListener("click", () => copy(shareLink($("password").textContent), $("create-message")));
+  $("share").addEventListener("click", async () => {
+    const share = features.shareLink($("password").textContent);
+    await copy(share.link, $("create-message"));
+    if (share.note && $("create-message").dataset.kind !== "error") showMessage($("create-message"), share.note, "info");
+  });
   $("copy-report").addEventListener("click", () => copy(clipboardReport, $("analyse-message")));
   window.addEventListener("hashchange", analyseAddress);
 }
@@ -197,6 +198,11 @@ async function start() {
     updateSpinValue(input);
   }
   hiddenMode = form.hiddenMode;
+  // Reading a password of the history again: as if it were typed and analysed.
+  features = startFeatures(core.features, (password) => {
+    $("analyse-input").value = password;
+    analyse(password, false);
+  });
   applyEnables();
   showVerdict(core.formVerdict(readForm()));
   wireEvents();

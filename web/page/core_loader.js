@@ -9,6 +9,7 @@
 // changed since it was last handed out comes back as "unchanged" and is not decoded again.
 import QuorvelCore from "quorvel:core";
 import wasmGzipBase64 from "quorvel:wasm-gzip";
+import { bindFeatureCore } from "./features/feature_core.js";
 
 async function quorvelWasmBytes() {
   const packed = atob(wasmGzipBase64);
@@ -122,6 +123,8 @@ export async function loadQuorvelCore() {
   };
 
   return {
+    // The sharing and history features' own requests (features/feature_core.js).
+    features: bindFeatureCore(module),
     // { objective: { rows: [...], start }, client: ..., ... }
     formLists() {
       const records = receive(module._quorvel_form_lists()).split(kRecord);

@@ -168,7 +168,8 @@ test.describe("with the clipboard", () => {
     const password = await page.textContent("#password");
     await page.click("#share");
     const link = await clipboard(page);
-    expect(link).toBe(`${S.pageUrl}#${encodeURIComponent(password)}`);
+    expect(link.slice(0, S.pageUrl.length + 1)).toBe(`${S.pageUrl}#`);
+    expect(link.slice(S.pageUrl.length + 1)).toMatch(/^[A-Za-z0-9_-]{20}$/);  // the short form
 
     const [expected] = S.nativeAnalyse([password]);
     const opened = await context.newPage();

@@ -1,10 +1,10 @@
 // The page as a whole: one small file that asks for nothing, fits a phone and a desktop, and has no
 // accessibility violation in any of its states.
 const fs = require("node:fs");
-const http = require("node:http");
 const { test, expect } = require("@playwright/test");
 const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 const S = require("./support");
+const { serveFolder } = require("./static_host");
 
 test("the page is one file of at most 300 KB", () => {
   expect(fs.statSync(S.pagePath).size).toBeLessThanOrEqual(300 * 1000);
@@ -46,23 +46,24 @@ test("no request leaves the page, from file:// or from a web server, and nothing
   await visitEveryState(page, async () => {});
   expect(requests).toEqual([S.pageUrl]);
 
-  const server = http.createServer((request, response) => {
-    response.writeHead(200, { "content-type": "text/html; charset=utf-8" });
-    response.end(fs.readFileSync(S.pagePath));
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  // Served, the page asks for its manifest and service worker beside it, and the browser for the
+  // icons that the manifest names: files of the page's own folder, nothing else.
+  const host = await serveFolder();
   try {
-    const served = `http://127.0.0.1:${server.address().port}/quorvel.html`;
+    const served = host.url("quorvel.html");
     const seen = [];
     page.removeAllListeners("request");
     page.on("request", (request) => seen.push(request.url()));
     await page.goto(served);
     await expect(page.locator("html")).toHaveAttribute("data-ready", "true");
     await visitEveryState(page, async () => {});
-    expect(seen).toEqual([served]);
+    const ownFiles = ["quorvel.html", "quorvel.webmanifest", "quorvel-sw.js", "quorvel-icon-192.png", "quorvel-icon-512.png"];
+    expect(seen[0]).toBe(served);
+    expect(seen.filter((url) => !ownFiles.some((file) => url === host.url(file)))).toEqual([]);
+    expect(host.requested.filter((file) => !ownFiles.includes(file))).toEqual([]);
     expect(errors).toEqual([]);  // a script error, or anything the content policy refused
   } finally {
-    server.close();
+    await host.close();
   }
 });
 

@@ -1,0 +1,83 @@
+// The page's features around a password: its short share link, its QR code, an image to post, the
+// history of passwords made and read, and installing the page. app.js starts them once the core is
+// loaded and tells them which password the page shows; they keep to their own elements.
+import { startHistory } from "./history.js";
+import { offerInstall } from "./install.js";
+import { canShareImages, drawPostImage, postImageFile, saveFile, shareFile } from "./post_image.js";
+import { drawQr } from "./qr.js";
+import { kFileLinkNote, passwordOfFragment, servedFromHost, shareLink } from "./share_link.js";
+
+const kImageSaved = "画像を保存しました。";
+const kImageShared = "画像を共有しました。";
+const kImageFailed = "画像を共有できませんでした。";
+
+const $ = (id) => document.getElementById(id);
+
+// core: the features' requests to the core (feature_core.js, handed over by the loader);
+// readPassword(password): reads a password again, as the analysis does.
+export function startFeatures(core, readPassword) {
+  const history = startHistory({ list: $("history"), clear: $("history-clear"), message: $("history-message") },
+    core.missionLineOf, readPassword);
+  const panel = $("keep");
+  const message = $("keep-message");
+  const canvas = document.createElement("canvas");
+  let shown = null;  // { password, verdict, kind }
+
+  const linkOf = (password) => {
+    const token = core.tokenOf(password);
+    return token === "" ? "" : shareLink(token);
+  };
+  const fileName = (password) => `varizuv-${core.tokenOf(password) || "mail"}.png`;
+  const post = () => ({
+    password: shown.password,
+    verdict: shown.verdict,
+    mission: core.missionLineOf(shown.password),
+    link: servedFromHost() ? linkOf(shown.password) : "",
+  });
+
+  $("share-image").hidden = !canShareImages();
+  $("save-image").addEventListener("click", async () => {
+    drawPostImage(canvas, post());
+    saveFile(await postImageFile(canvas, fileName(shown.password)));
+    message.textContent = kImageSaved;
+  });
+  $("share-image").addEventListener("click", async () => {
+    drawPostImage(canvas, post());
+    try {
+      await shareFile(await postImageFile(canvas, fileName(shown.password)), "varizuv");
+      message.textContent = kImageShared;
+    } catch (error) {
+      // The player closing the share sheet is no failure.
+      message.textContent = error?.name === "AbortError" ? "" : kImageFailed;
+    }
+  });
+  offerInstall();
+
+  return {
+    // The password that an address's fragment carries: a short link's token, or the password itself.
+    passwordOfFragment: (fragment) => passwordOfFragment(fragment, core),
+
+    // The link the share button copies, and what the page adds to its message when the link only
+    // works once the page is on a web host.
+    shareLink: (password) => ({ link: linkOf(password), note: servedFromHost() ? "" : kFileLinkNote }),
+
+    // The page shows a password it made ("made") or read ("read"), with its verdict.
+    show(password, verdict, kind) {
+      const canonical = core.passwordOf(core.tokenOf(password)) || password;
+      if (shown?.password === canonical && shown.verdict === verdict && shown.kind === kind) return;  // typing on
+      shown = { password: canonical, verdict, kind };
+      const qrText = servedFromHost() ? linkOf(canonical) : canonical;
+      drawQr($("qr"), qrText, `QRコード：${servedFromHost() ? "このパスワードのリンク" : canonical}`);
+      panel.hidden = false;
+      message.textContent = "";
+      history.remember(canonical, kind);
+    },
+
+    // The page no longer shows the password of that kind.
+    hide(kind) {
+      if (shown?.kind !== kind) return;
+      shown = null;
+      panel.hidden = true;
+    },
+  };
+}

@@ -1,0 +1,105 @@
+// The history: the last 50 passwords made and read on this device, newest first, each with its
+// mission in one line. It is kept in the browser's local storage and nowhere else. Where storage is
+// refused or full, the history still works for as long as the page is open, and says it is not kept.
+const kKey = "quorvel.history";
+const kMost = 50;
+const kKinds = { made: "作成", read: "解析" };
+
+const kNotKept = "この端末には履歴を保存できないため、ページを閉じると消えます。";
+const kFull = "保存できる容量がいっぱいのため、履歴を保存できませんでした。";
+const kEmpty = "まだ履歴はありません。";
+
+// The storage, or null where the browser refuses it (reading `localStorage` itself can throw).
+function openStorage() {
+  try {
+    const storage = window.localStorage;
+    storage.getItem(kKey);
+    return storage;
+  } catch {
+    return null;
+  }
+}
+
+// The entries that a stored text holds; anything else in it (another version's, a damaged one) is
+// left out.
+function parse(text) {
+  let stored;
+  try {
+    stored = JSON.parse(text ?? "[]");
+  } catch {
+    return [];
+  }
+  if (!Array.isArray(stored)) return [];
+  return stored
+    .filter((e) => e && typeof e.password === "string" && e.password.length <= 64 && e.kind in kKinds)
+    .slice(0, kMost)
+    .map(({ password, kind }) => ({ password, kind }));
+}
+
+// elements: { list, clear, message }; missionLineOf(password): the mission in one line, or "";
+// choose(password): reads a password of the history again.
+export function startHistory(elements, missionLineOf, choose) {
+  const storage = openStorage();
+  let entries = parse(storage?.getItem(kKey));
+  let problem = storage ? "" : kNotKept;
+
+  const render = () => {
+    const items = entries.map(({ password, kind }) => {
+      const button = document.createElement("button");
+      button.type = "button";
+      button.className = "history-entry";
+      const label = document.createElement("span");
+      label.className = "history-kind";
+      label.textContent = kKinds[kind];
+      const text = document.createElement("span");
+      text.className = "history-password";
+      text.textContent = password;
+      const mission = document.createElement("span");
+      mission.className = "history-mission";
+      mission.textContent = missionLineOf(password);
+      button.append(label, text, mission);
+      button.addEventListener("click", () => choose(password));
+      const item = document.createElement("li");
+      item.append(button);
+      return item;
+    });
+    elements.list.replaceChildren(...items);
+    elements.clear.disabled = entries.length === 0;
+    elements.message.textContent = problem || (entries.length === 0 ? kEmpty : "");
+  };
+
+  const save = () => {
+    if (!storage) return;
+    try {
+      if (entries.length === 0) storage.removeItem(kKey);
+      else storage.setItem(kKey, JSON.stringify(entries));
+      problem = "";
+    } catch {
+      problem = kFull;
+    }
+  };
+
+  // Another tab of the page changed the history.
+  window.addEventListener("storage", (event) => {
+    if (event.key !== kKey && event.key !== null) return;
+    entries = parse(storage?.getItem(kKey));
+    render();
+  });
+
+  elements.clear.addEventListener("click", () => {
+    entries = [];
+    save();
+    render();
+  });
+  render();
+
+  return {
+    // A password made ("made") or read ("read"), as the page shows it; it moves to the top.
+    remember(password, kind) {
+      if (password === "") return;
+      entries = [{ password, kind }, ...entries.filter((e) => e.password !== password)].slice(0, kMost);
+      save();
+      render();
+    },
+  };
+}

@@ -1,0 +1,38 @@
+// The page's service worker: it keeps the page and its install files, so that the page opens
+// offline once it has been visited over http(s). Online, every request goes to the server first (the
+// page is one file, so a visit always gets the newest) and the copy kept is brought up to date;
+// offline, the kept copy answers. It serves its own folder only and asks for nothing elsewhere.
+const kCache = "quorvel";
+const kFiles = ["quorvel.html", "quorvel.webmanifest", "quorvel-icon-192.png", "quorvel-icon-512.png"];
+const kKept = new Set(kFiles.map((file) => new URL(file, self.location.href).href));
+
+self.addEventListener("install", (event) => {
+  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (event) => {
+  event.waitUntil(self.clients.claim());
+});
+
+async function answer(request) {
+  const cache = await caches.open(kCache);
+  const file = new URL(request.url);
+  file.search = "";
+  try {
+    const response = await fetch(request);
+    if (response.ok && kKept.has(file.href)) await cache.put(file.href, response.clone());
+    return response;
+  } catch (offline) {
+    // An address with a query or a fragment, or the folder itself, is still the one page.
+    const kept = (await cache.match(file.href)) ??
+      (request.mode === "navigate" ? await cache.match("quorvel.html") : undefined);
+    if (kept) return kept;
+    throw offline;
+  }
+}
+
+self.addEventListener("fetch", (event) => {
+  const { request } = event;
+  if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  event.respondWith(answer(request));
+});

@@ -1,0 +1,118 @@
+// The history: the last 50 passwords made and read on this device, newest first, each with its
+// mission in one line; choosing one reads it again; one button clears it; and the page stays
+// correct where storage is refused or full.
+const { test, expect } = require("@playwright/test");
+const S = require("./support");
+
+const forms = [
+  { rows: { objective: 0, client: 1, target: 1, item: 55, "reward-type": 0, "reward-item": 67, "reward-area": 0, dungeon: 0 }, floor: "3" },
+  { rows: { objective: 1, client: 423, target: 300, item: 0, "reward-type": 4, "reward-item": 0, "reward-area": 2, dungeon: 63 }, floor: "9" },
+  { rows: { objective: 4, client: 25, target: 7, item: 239, "reward-type": 2, "reward-item": 105, "reward-area": 1, dungeon: 17 }, floor: "5" },
+];
+const passwords = S.nativeCreate(forms).map((created) => created.password);
+const lists = S.nativeLists();
+const row = (id, index) => lists[S.listIds.indexOf(id)].rows[index];
+
+const entries = (page) => page.locator("#history li").evaluateAll((items) => items.map((item) => ({
+  kind: item.querySelector(".history-kind").textContent,
+  password: item.querySelector(".history-password").textContent,
+  mission: item.querySelector(".history-mission").textContent,
+})));
+
+async function makeAndRead(page) {
+  await S.fillForm(page, forms[0]);
+  await page.click("#create");
+  await S.fillForm(page, forms[1]);
+  await page.click("#create");
+  // Typed in ASCII, the password is kept as the page shows it.
+  await page.fill("#analyse-input", passwords[2].normalize("NFKC"));
+  await page.click("#analyse");
+  await page.click("#create");  // the second one again: it moves to the top
+}
+
+test("passwords made and read are listed newest first with their missions, kept, read again and cleared", async ({ page }) => {
+  await S.openPage(page);
+  await expect(page.locator("#history li")).toHaveCount(0);
+  await expect(page.locator("#history-clear")).toBeDisabled();
+  await makeAndRead(page);
+
+  const listed = await entries(page);
+  expect(listed.map((e) => [e.kind, e.password])).toEqual([["作成", passwords[1]], ["解析", passwords[2]], ["作成", passwords[0]]]);
+  // Each mission line names the client and the dungeon of its form.
+  for (const [i, form] of [[0, forms[1]], [1, forms[2]], [2, forms[0]]]) {
+    expect(listed[i].mission).toContain(row("client", form.rows.client));
+    expect(listed[i].mission).toContain(row("dungeon", form.rows.dungeon));
+  }
+
+  // Kept on the device: the same list after a reload.
+  await S.openPage(page);
+  expect(await entries(page)).toEqual(listed);
+
+  // Choosing one reads it again, as the native core reads it.
+  const [expected] = S.nativeAnalyse([passwords[0]]);
+  await page.locator("#history li button").nth(2).click();
+  await expect(page.locator("#analyse-input")).toHaveValue(passwords[0]);
+  await expect(page.locator("#report")).toHaveText(expected.report);
+  await expect(page.locator("#verdict")).toHaveText(expected.verdict);
+  expect((await entries(page))[0]).toEqual({ ...listed[2], kind: "解析" });
+
+  await page.click("#history-clear");
+  await expect(page.locator("#history li")).toHaveCount(0);
+  await S.openPage(page);
+  await expect(page.locator("#history li")).toHaveCount(0);
+  expect(await page.evaluate(() => Object.keys(localStorage))).toEqual([]);
+});
+
+test("the history holds the last 50, and a damaged record in storage is passed over", async ({ page }) => {
+  // 55 stored entries, some of them no entries at all: the 50 first good ones are listed.
+  await page.addInitScript((ps) => {
+    if (sessionStorage.getItem("seeded")) return;
+    sessionStorage.setItem("seeded", "1");
+    const stored = Array.from({ length: 55 }, (_, i) => ({ password: `${ps[i % 3]}${i}`, kind: "read" }));
+    stored.splice(3, 0, { password: 7, kind: "read" }, null, { password: "x", kind: "other" });
+    localStorage.setItem("quorvel.history", JSON.stringify(stored));
+  }, passwords);
+  await S.openPage(page);
+  await expect(page.locator("#history li")).toHaveCount(50);
+  expect((await entries(page))[3].password).toBe(`${passwords[0]}3`);
+
+  await page.click("#create");
+  await expect(page.locator("#history li")).toHaveCount(50);
+  const listed = await entries(page);
+  expect(listed[0].password).toBe(await page.textContent("#password"));
+  expect(listed[49].password).toBe(`${passwords[0]}48`);
+
+  // Text that is no history at all is passed over as a whole.
+  await page.evaluate(() => localStorage.setItem("quorvel.history", "{not json"));
+  await S.openPage(page);
+  await expect(page.locator("#history li")).toHaveCount(0);
+});
+
+// Storage that the browser refuses (reading localStorage throws), and storage that is full (every
+// write throws): the page makes and reads passwords as ever, lists them while it is open, and says
+// that they are not kept.
+const refusals = {
+  "refused": () => Object.defineProperty(window, "localStorage", {
+    get() { throw new DOMException("The operation is insecure.", "SecurityError"); },
+  }),
+  "full": () => {
+    Storage.prototype.setItem = function () { throw new DOMException("The quota has been exceeded.", "QuotaExceededError"); };
+  },
+};
+for (const [name, refusal] of Object.entries(refusals)) {
+  test(`with storage ${name}, the page works and says the history is not kept`, async ({ page }) => {
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.addInitScript(refusal);
+    await S.openPage(page);
+    await makeAndRead(page);
+    await expect(page.locator("#password")).toHaveText(passwords[1]);
+    expect((await entries(page)).map((e) => e.password)).toEqual([passwords[1], passwords[2], passwords[0]]);
+    await expect(page.locator("#history-message")).toHaveText(name === "refused"
+      ? "この端末には履歴を保存できないため、ページを閉じると消えます。"
+      : "保存できる容量がいっぱいのため、履歴を保存できませんでした。");
+    await page.click("#history-clear");
+    await expect(page.locator("#history li")).toHaveCount(0);
+    expect(errors).toEqual([]);
+  });
+}
