@@ -3,7 +3,7 @@
 
 The program's texts are Shift-JIS bytes, but its sources and data files are UTF-8. Compilers do not
 agree on turning one into the other, so the build does it here and hands the compiler only byte
-escapes. Four jobs:
+escapes. Five jobs:
 
   tables OUTPUT              the conversion tables behind text/shift_jis.h
   catalog INPUT OUTPUT NAME ROWS MAX_BYTES

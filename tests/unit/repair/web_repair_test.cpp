@@ -1,0 +1,64 @@
+// The page's repair request: UTF-8 in and out, and the changed characters placed in the 19-character
+// text, past the separators.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/shift_jis_text.h"
+#include "web/binding/web_repair.h"
+
+namespace quorvel {
+namespace {
+
+const WebRepairCandidate* Find(const WebRepair& repair, const std::string& password) {
+  for (const WebRepairCandidate& c : repair.candidates) {
+    if (c.password == password) return &c;
+  }
+  return nullptr;
+}
+
+TEST(WebRepair, PlacesEachKindOfEditInTheText) {
+  const std::string intended = Utf8(u8"００Ｆ０け　０ＳＸ６チ６０　Ｐ０１０＞");
+  const struct {
+    const char8_t* typed;
+    std::vector<int32_t> changed;
+    RepairEditKind kind;
+    int32_t position;
+    const char8_t* typedChar;
+    const char8_t* heldChar;
+  } cases[] = {
+      {u8"００Ｆ０ケ　０ＳＸ６チ６０　Ｐ０１０＞", {4}, RepairEditKind::kLookAlike, 4, u8"ケ", u8"け"},
+      // The fifth and sixth symbols stand either side of the first separator.
+      {u8"００Ｆ００　けＳＸ６チ６０　Ｐ０１０＞", {4, 6}, RepairEditKind::kSwap, 4, u8"０", u8"け"},
+      {u8"00F0け 0SX6チ60 P01>", {17}, RepairEditKind::kMissing, 17, u8"", u8"０"},
+      {u8"００Ｆ０け　０ＳＸ６チ６０　Ｐ０１０＞ん", {}, RepairEditKind::kExtra, 19, u8"ん", u8""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Utf8(c.typed));
+    const WebRepair repair = RepairTypedPassword(Utf8(c.typed), 20);
+    ASSERT_EQ(repair.outcome, RepairOutcome::kCandidates);
+    const WebRepairCandidate* found = Find(repair, intended);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->changed, c.changed);
+    ASSERT_EQ(found->edits.size(), 1u);
+    EXPECT_EQ(found->edits[0].kind, c.kind);
+    EXPECT_EQ(found->edits[0].position, c.position);
+    EXPECT_EQ(found->edits[0].typed, Utf8(c.typedChar));
+    EXPECT_EQ(found->edits[0].held, Utf8(c.heldChar));
+    EXPECT_TRUE(found->accepted);
+    EXPECT_EQ(found->summary, Utf8(u8"ピカチュウ「リザードンを助けて」　あやしいもり 5F　お礼：ポケ"));
+    EXPECT_EQ(found->verdict, Utf8(u8"判定：○　解析したメール：ゲームはこの依頼を受け付けます。"));
+  }
+}
+
+TEST(WebRepair, TellsWholeAndHopelessTextsApart) {
+  EXPECT_EQ(RepairTypedPassword(Utf8(u8"００Ｆ０け　０ＳＸ６チ６０　Ｐ０１０＞"), 5).outcome, RepairOutcome::kAlreadyValid);
+  const WebRepair far = RepairTypedPassword("0000", 5);
+  EXPECT_EQ(far.outcome, RepairOutcome::kTooFar);
+  EXPECT_EQ(far.symbolsRead, 4);
+  EXPECT_TRUE(far.candidates.empty());
+}
+
+}  // namespace
+}  // namespace quorvel

@@ -1,0 +1,63 @@
+#include "web/binding/web_repair.h"
+
+#include <algorithm>
+
+#include "codec/mail_summary.h"
+#include "codec/password_alphabet.h"
+#include "text/shift_jis.h"
+
+namespace quorvel {
+namespace {
+
+std::string CharacterOf(int16_t symbol) {
+  if (symbol < 0 || symbol >= kSeparatorIndex) return "";
+  const AlphabetChar c = PasswordAlphabet[symbol];
+  return Utf8FromShiftJis(std::string{static_cast<char>(c.lead), static_cast<char>(c.trail)});
+}
+
+// The text position of the symbol after the one at textPosition: a swap's second character, which
+// lies past the separator when the first is the last of its group.
+int32_t NextSymbolPosition(int32_t textPosition) {
+  const int32_t next = textPosition + 1;
+  return next == 5 || next == 13 ? next + 1 : next;
+}
+
+}  // namespace
+
+WebRepair RepairTypedPassword(std::string_view typedUtf8, int32_t maxCandidates) {
+  // A character that has no Shift-JIS form is no password character either: the reading passes it
+  // over as it would pass over any other.
+  const PasswordRepair repair = RepairPassword(ShiftJisFromUtf8(typedUtf8).text, maxCandidates);
+  WebRepair web;
+  web.outcome = repair.outcome;
+  web.symbolsRead = repair.symbolsRead;
+  web.found = repair.candidatesFound;
+  web.candidates.reserve(repair.candidates.size());
+  for (const RepairCandidate& c : repair.candidates) {
+    WebRepairCandidate w;
+    w.password = Utf8FromShiftJis(c.password.View());
+    for (int i = 0; i < c.editCount; ++i) {
+      const RepairEdit& e = c.edits[i];
+      w.edits.push_back({e.kind, e.textPosition, CharacterOf(e.typed), CharacterOf(e.held)});
+      switch (e.kind) {
+        case RepairEditKind::kExtra:
+          break;  // nothing of the candidate's text stands for it
+        case RepairEditKind::kSwap:
+          w.changed.push_back(e.textPosition);
+          w.changed.push_back(NextSymbolPosition(e.textPosition));
+          break;
+        default:
+          w.changed.push_back(e.textPosition);
+          break;
+      }
+    }
+    std::sort(w.changed.begin(), w.changed.end());
+    w.verdict = Utf8FromShiftJis(c.verdictLine);
+    w.summary = Utf8FromShiftJis(MailSummary(c.fields));
+    w.accepted = c.verdict.Accepted();
+    web.candidates.push_back(std::move(w));
+  }
+  return web;
+}
+
+}  // namespace quorvel
