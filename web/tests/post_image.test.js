@@ -2,6 +2,7 @@
 // handed to the system's share sheet where the browser has one (the share sheet stood in for here,
 // since headless chromium has none).
 const fs = require("node:fs");
+const { execFileSync } = require("node:child_process");
 const { test, expect } = require("@playwright/test");
 const S = require("./support");
 
@@ -12,7 +13,8 @@ async function saveImage(page, name) {
   const file = S.screenshotPath(name);
   await download.saveAs(file);
   await expect(page.locator("#keep-message")).toHaveText("画像を保存しました。");
-  return { name: download.suggestedFilename(), bytes: fs.readFileSync(file) };
+  const qr = execFileSync("zbarimg", ["--raw", "-q", file], { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
+  return { name: download.suggestedFilename(), bytes: fs.readFileSync(file), qr: qr.replace(/\n$/, "") };
 }
 
 test("the image is a PNG of the mission on show, named by its token, the same for the same password", async ({ page }) => {
@@ -23,6 +25,7 @@ test("the image is a PNG of the mission on show, named by its token, the same fo
   expect(made.bytes.subarray(0, 8)).toEqual(Buffer.from("\x89PNG\r\n\x1a\n", "latin1"));
   expect(pngSize(made.bytes)).toEqual([1200, 630]);
   expect(made.name).toMatch(/^varizuv-[A-Za-z0-9_-]{20}\.png$/);
+  expect(made.qr).toBe(await page.textContent("#password"));  // its QR code, read back from the image
 
   // The password read, as shown and typed in ASCII: one image (with the read password's verdict);
   // another mission: another.
@@ -39,6 +42,7 @@ test("the image is a PNG of the mission on show, named by its token, the same fo
   const other = await saveImage(page, "web-post-image-other");
   expect(other.bytes).not.toEqual(made.bytes);
   expect(other.name).not.toBe(made.name);
+  expect(other.qr).toBe("１んひ６キ　０ムモＮＶミん　Ｄ０キん（");
 });
 
 test("where the browser has a share sheet, the image goes to it; closing the sheet is no failure", async ({ page }) => {

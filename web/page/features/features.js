@@ -28,11 +28,14 @@ export function startFeatures(core, readPassword) {
     return token === "" ? "" : shareLink(token);
   };
   const fileName = (password) => `varizuv-${core.tokenOf(password) || "mail"}.png`;
+  // What the QR code holds: the short link where it opens for anyone, else the password itself.
+  const qrTextOf = (password) => (servedFromHost() ? linkOf(password) : password);
   const post = () => ({
     password: shown.password,
     verdict: shown.verdict,
     mission: core.missionLineOf(shown.password),
     link: servedFromHost() ? linkOf(shown.password) : "",
+    qr: qrTextOf(shown.password),
   });
 
   $("share-image").hidden = !canShareImages();
@@ -66,8 +69,8 @@ export function startFeatures(core, readPassword) {
       const canonical = core.passwordOf(core.tokenOf(password)) || password;
       if (shown?.password === canonical && shown.verdict === verdict && shown.kind === kind) return;  // typing on
       shown = { password: canonical, verdict, kind };
-      const qrText = servedFromHost() ? linkOf(canonical) : canonical;
-      drawQr($("qr"), qrText, `QRコード：${servedFromHost() ? "このパスワードのリンク" : canonical}`);
+      drawQr($("qr"), qrTextOf(canonical), `QRコード：${servedFromHost() ? "このパスワードのリンク" : canonical}`);
+      $("keep-password").textContent = canonical;
       panel.hidden = false;
       message.textContent = "";
       history.remember(canonical, kind);

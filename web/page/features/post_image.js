@@ -1,20 +1,25 @@
-// An image to post: the password in large type in its three groups, its verdict and its mission,
-// drawn into a canvas as a PNG that the player saves, or hands to the system's share sheet where
+// An image to post: the password in large type in its three groups, its verdict, its mission and its
+// QR code, drawn into a canvas as a PNG that the player saves, or hands to the system's share sheet where
 // the browser has one.
+import { drawQrInto } from "./qr.js";
+
 const kWidth = 1200;
 const kHeight = 630;
 const kFonts = '"Noto Sans CJK JP", "IPAGothic", "Hiragino Sans", "Yu Gothic", sans-serif';
 
-// Lines of `text` that fit `width` in the context's font, broken between characters (Japanese has
-// no spaces to break at).
+// Lines of `text` that fit `width` in the context's font: broken after the last space of a line
+// (the mission line parts its parts by full-width spaces), else between any two characters, as
+// Japanese allows.
 function wrap(context, text, width) {
   const lines = [];
   for (const paragraph of text.split("\n")) {
     let line = "";
     for (const character of paragraph) {
       if (line !== "" && context.measureText(line + character).width > width) {
-        lines.push(line);
-        line = "";
+        const space = Math.max(line.lastIndexOf("\u3000"), line.lastIndexOf(" "));
+        const cut = space > 0 ? space + 1 : line.length;
+        lines.push(line.slice(0, cut).trimEnd());
+        line = line.slice(cut);
       }
       line += character;
     }
@@ -23,16 +28,29 @@ function wrap(context, text, width) {
   return lines;
 }
 
-// post: { password, verdict, mission, link }; the canvas to draw into.
+// post: { password, verdict, mission, link, qr (the QR code's text) }; the canvas to draw into. The
+// image is 1200 x 630 pixels, the size that posts show whole, and grows taller only when a long
+// verdict and mission need it.
 export function drawPostImage(canvas, post) {
-  canvas.width = kWidth;
-  canvas.height = kHeight;
-  const context = canvas.getContext("2d");
   const margin = 64;
-  const room = kWidth - 2 * margin;
+  const qrSize = 264;
+  const qrLeft = kWidth - margin - qrSize;
+  const passwordRoom = qrLeft - 2 * margin;  // the password keeps left of the QR code
+  const room = kWidth - 2 * margin;          // the texts below it take the whole width
+
+  // The texts' lines first, since they decide the height.
+  const context = canvas.getContext("2d");
+  context.font = `bold 32px ${kFonts}`;
+  const verdictLines = wrap(context, post.verdict, room);
+  context.font = `28px ${kFonts}`;
+  const missionLines = wrap(context, post.mission, room);
+  const textTop = 440;
+  const textBottom = textTop + verdictLines.length * 44 + missionLines.length * 38;
+  canvas.width = kWidth;
+  canvas.height = Math.max(kHeight, textBottom + (post.link ? 88 : 32));
 
   context.fillStyle = "#ffffff";
-  context.fillRect(0, 0, kWidth, kHeight);
+  context.fillRect(0, 0, canvas.width, canvas.height);
   context.fillStyle = "#1d4e89";
   context.fillRect(0, 0, kWidth, 96);
   context.fillStyle = "#ffffff";
@@ -44,25 +62,25 @@ export function drawPostImage(canvas, post) {
   context.textBaseline = "alphabetic";
   context.textAlign = "center";
   context.font = `bold 64px ${kFonts}`;
-  const groups = post.password.split("\u3000");
-  groups.forEach((group, i) => context.fillText(group, kWidth / 2, 200 + i * 84, room));
+  post.password.split("\u3000").forEach((group, i) => context.fillText(group, margin + passwordRoom / 2, 196 + i * 84, passwordRoom));
+  drawQrInto(context, post.qr, qrLeft, 124, qrSize);
 
   context.textAlign = "left";
-  let y = 200 + groups.length * 84 + 8;
+  let y = textTop;
   context.font = `bold 32px ${kFonts}`;
-  for (const line of wrap(context, post.verdict, room)) {
+  for (const line of verdictLines) {
     context.fillText(line, margin, y);
     y += 44;
   }
   context.font = `28px ${kFonts}`;
-  for (const line of wrap(context, post.mission, room)) {
+  for (const line of missionLines) {
     context.fillText(line, margin, y);
     y += 38;
   }
   if (post.link) {
     context.fillStyle = "#1d4e89";
     context.font = `24px ${kFonts}`;
-    context.fillText(post.link, margin, kHeight - 32, room);
+    context.fillText(post.link, margin, canvas.height - 32, room);
   }
 }
 
