@@ -17,6 +17,7 @@
 #include "cli/mission_record.h"
 #include "cli/output_stream.h"
 #include "cli/record_writer.h"
+#include "cli/suggestions.h"
 #include "cli/utf8_literal.h"
 #include "codec/decode_mail.h"
 #include "form/number_ranges.h"
@@ -30,6 +31,7 @@ struct Settings {
   bool json = false;
   std::string encoding = "utf-8";
   bool form = false;
+  bool suggest = false;
   std::vector<std::string> passwords;
 };
 
@@ -99,6 +101,14 @@ FormOptionSet AddFormOptions(CLI::App& command) {
   return set;
 }
 
+void AddSuggestOption(CLI::App& command, Settings& settings) {
+  command.add_flag("--suggest", settings.suggest,
+                   Utf8(u8"for a text that is no password, or whose checksum or mail type the game refuses: up to ") +
+                       std::to_string(kMaxRepairCandidates) +
+                       Utf8(u8" valid passwords a few edits away, best first, under \"もしかして：\"; with --json the "
+                            u8"record's \"candidates\" (an empty array when none is near); the status stays the text's"));
+}
+
 void AddOutputOptions(CLI::App& command, Settings& settings) {
   command.add_flag("--json", settings.json, "one JSON object a line: fields, row texts, password, verdict");
   command.add_option("--encoding", settings.encoding,
@@ -120,7 +130,8 @@ std::string Examples() {
               u8"  quorvel-cli create --objective 1 --client 25 --target 6 --dungeon 3 --floor 5\n"
               u8"  quorvel-cli read '00F0け 0#X1T00 >0100'\n"
               u8"  quorvel-cli judge --client ピカチュウ --floor 4\n"
-              u8"  quorvel-cli read --json < passwords.txt > missions.jsonl\n");
+              u8"  quorvel-cli read --json < passwords.txt > missions.jsonl\n"
+              u8"  quorvel-cli judge --suggest '00F0ケ 0SX6チ60 P010>'\n");
 }
 
 class CRun {
@@ -261,14 +272,22 @@ class CRun {
     }
     DecodeRefusal why;
     const std::optional<DecodedMail> decoded = DecodeMail(text.shiftJis, &why);
+    // With --suggest, a text that is no password, or as good as none, is followed by its candidates;
+    // the status stays the text's own.
+    std::optional<PasswordRepair> repair;
+    const auto suggestions = [&] {
+      repair = RepairPassword(text.shiftJis);
+      return &*repair;
+    };
     if (!decoded) {
       const std::string reason = "not a valid password: " + WhyNotAPassword(text.shiftJis, why);
       Error(Where(origin, argument), reason);
-      writer.Failure(origin, ExitStatus::InvalidPassword, reason);
+      writer.Failure(origin, ExitStatus::InvalidPassword, reason, m_settings.suggest ? suggestions() : nullptr);
       return ExitStatus::InvalidPassword;
     }
     const MissionRecord record = RecordOfPassword(*decoded);
-    writer.Mission(origin, record);
+    const bool suggest = m_settings.suggest && CallsForSuggestions(record.verdict);
+    writer.Mission(origin, record, suggest ? suggestions() : nullptr);
     return record.status;
   }
 
@@ -310,6 +329,7 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
               "standard input");
   read->add_option("passwords", settings.passwords, "passwords, each one argument (quote it: it may hold spaces)")
       ->type_name("PASSWORD");
+  AddSuggestOption(*read, settings);
   AddOutputOptions(*read, settings);
 
   CLI::App* judge = app.add_subcommand(
@@ -318,6 +338,7 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
   const FormOptionSet judgeForm = AddFormOptions(*judge);
   judge->add_flag("--form", settings.form, "judge the form even with no form option (its start values)");
   judge->add_option("passwords", settings.passwords, "passwords, each one argument")->type_name("PASSWORD");
+  AddSuggestOption(*judge, settings);
   AddOutputOptions(*judge, settings);
 
   // CLI11 would only say that a command is missing; name the word that was taken for one.
@@ -357,6 +378,10 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
     judgeForm.Collect(form);
     if ((form.Any() || settings.form) && !settings.passwords.empty()) {
       run.Error("judge takes a form or passwords, not both");
+      return static_cast<int>(ExitStatus::Usage);
+    }
+    if ((form.Any() || settings.form) && settings.suggest) {
+      run.Error("--suggest is for passwords: a form's mission is always a password");
       return static_cast<int>(ExitStatus::Usage);
     }
     status = form.Any() || settings.form ? run.Form(Command::Judge, form) : run.Passwords(Command::Judge);

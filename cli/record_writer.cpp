@@ -1,6 +1,7 @@
 #include "cli/record_writer.h"
 
 #include "cli/json_record.h"
+#include "cli/suggestions.h"
 #include "text/shift_jis.h"
 #include "codec/mail_report.h"
 
@@ -39,10 +40,12 @@ JsonOrigin JsonOriginOf(const RecordOrigin& origin, std::string& converted) {
 
 }  // namespace
 
-void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& record) {
+void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& record,
+                            const PasswordRepair* suggestions) {
   if (m_bJson) {
     std::string converted;
     AppendJsonMission(m_out.Buffer(), JsonOriginOf(origin, converted), record, m_command != Command::Judge);
+    if (suggestions != nullptr) AppendJsonCandidates(m_out.Buffer(), *suggestions);
     m_out.Written();
     m_out.RecordDone();
     return;
@@ -64,13 +67,16 @@ void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& rec
       m_out.Write("\n");
       break;
   }
+  if (suggestions != nullptr) WriteSuggestions(m_out, *suggestions);
   m_out.RecordDone();
 }
 
-void CRecordWriter::Failure(const RecordOrigin& origin, ExitStatus status, std::string_view reason) {
+void CRecordWriter::Failure(const RecordOrigin& origin, ExitStatus status, std::string_view reason,
+                            const PasswordRepair* suggestions) {
   if (m_bJson) {
     std::string converted;
     AppendJsonFailure(m_out.Buffer(), JsonOriginOf(origin, converted), static_cast<int>(status), reason);
+    if (suggestions != nullptr) AppendJsonCandidates(m_out.Buffer(), *suggestions);
     m_out.Written();
     m_out.RecordDone();
     return;
@@ -78,6 +84,7 @@ void CRecordWriter::Failure(const RecordOrigin& origin, ExitStatus status, std::
   BeginTextRecord();
   m_out.Write(kInvalidPasswordText);
   m_out.Write("\n");
+  if (suggestions != nullptr) WriteSuggestions(m_out, *suggestions);
   m_out.RecordDone();
 }
 

@@ -7,6 +7,7 @@
 #include "cli/console_text.h"
 #include "cli/mission_record.h"
 #include "cli/output_stream.h"
+#include "repair/password_repair.h"
 
 namespace quorvel {
 
@@ -25,11 +26,13 @@ class CRecordWriter {
  public:
   CRecordWriter(COutputStream& out, Command command, bool json);
 
-  // create: the password; read: the report and the verdict; judge: the verdict.
-  void Mission(const RecordOrigin& origin, const MissionRecord& record);
+  // create: the password; read: the report and the verdict; judge: the verdict. With suggestions,
+  // the candidates follow (cli/suggestions.h).
+  void Mission(const RecordOrigin& origin, const MissionRecord& record, const PasswordRepair* suggestions = nullptr);
   // A line or argument that gave no mission: in JSON an object with "error", as text the window's
   // answer to an invalid password.
-  void Failure(const RecordOrigin& origin, ExitStatus status, std::string_view reason);
+  void Failure(const RecordOrigin& origin, ExitStatus status, std::string_view reason,
+               const PasswordRepair* suggestions = nullptr);
 
  private:
   void BeginTextRecord();

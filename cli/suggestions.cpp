@@ -1,0 +1,143 @@
+#include "cli/suggestions.h"
+
+#include <charconv>
+
+#include "cli/console_text.h"
+#include "cli/json_record.h"
+#include "cli/utf8_literal.h"
+#include "cli/verdict_names.h"
+#include "codec/mail_summary.h"
+#include "codec/password_alphabet.h"
+
+namespace quorvel {
+namespace {
+
+std::string CharacterOf(int16_t symbol) {
+  if (symbol < 0 || symbol >= kSeparatorIndex) return "";
+  const char c[] = {static_cast<char>(PasswordAlphabet[symbol].lead), static_cast<char>(PasswordAlphabet[symbol].trail)};
+  return Utf8FromCore(std::string_view(c, 2));
+}
+
+const char* KindName(RepairEditKind kind) {
+  switch (kind) {
+    case RepairEditKind::kLookAlike:
+      return "lookAlike";
+    case RepairEditKind::kSwap:
+      return "swap";
+    case RepairEditKind::kMissing:
+      return "missing";
+    case RepairEditKind::kExtra:
+      return "extra";
+    case RepairEditKind::kSubstitution:
+      return "substitution";
+  }
+  return "substitution";
+}
+
+// "5文字目 ケ→け": the character counted from 1 in the 19-character text, what was typed and what
+// the candidate has.
+std::string EditInWords(const RepairEdit& e) {
+  const std::string where = std::to_string(e.textPosition + 1) + Utf8(u8"文字目 ");
+  const std::string typed = CharacterOf(e.typed);
+  const std::string held = CharacterOf(e.held);
+  switch (e.kind) {
+    case RepairEditKind::kSwap:
+      return where + typed + held + Utf8(u8"→") + held + typed;
+    case RepairEditKind::kMissing:
+      return where + Utf8(u8"＋") + held;
+    case RepairEditKind::kExtra:
+      return where + Utf8(u8"－") + typed;
+    default:
+      return where + typed + Utf8(u8"→") + held;
+  }
+}
+
+void AppendNumber(std::string& out, int value) {
+  char digits[12];
+  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+}
+
+}  // namespace
+
+bool CallsForSuggestions(const MissionVerdict& verdict) {
+  return verdict.refusal == Refusal::Checksum || verdict.refusal == Refusal::MailType;
+}
+
+void WriteSuggestions(COutputStream& out, const PasswordRepair& repair) {
+  out.Write(Utf8(u8"もしかして："));
+  if (repair.candidates.empty()) {
+    out.Write(Utf8(u8"近いパスワードは見つかりません。\n"));
+    return;
+  }
+  out.Write("\n");
+  for (const RepairCandidate& c : repair.candidates) {
+    out.Write("  ");
+    out.Write(Utf8FromCore(c.password.View()));
+    out.Write(Utf8(u8"　（"));
+    for (int i = 0; i < c.editCount; ++i) {
+      if (i > 0) out.Write(Utf8(u8"、"));
+      out.Write(EditInWords(c.edits[i]));
+    }
+    out.Write(Utf8(u8"）\n    "));
+    out.Write(Utf8FromCore(MailSummary(c.fields)));
+    out.Write("\n    ");
+    // A verdict of two lines keeps its indent on the second.
+    std::string verdict = Utf8FromCore(c.verdictLine);
+    for (std::size_t at = verdict.find('\n'); at != std::string::npos; at = verdict.find('\n', at + 5)) {
+      verdict.replace(at, 1, "\n    ");
+    }
+    out.Write(verdict);
+    out.Write("\n");
+  }
+}
+
+void AppendJsonCandidates(std::string& record, const PasswordRepair& repair) {
+  if (record.size() >= 2 && record.compare(record.size() - 2, 2, "}\n") == 0) record.resize(record.size() - 2);
+  record += ",\"candidates\":[";
+  for (std::size_t n = 0; n < repair.candidates.size(); ++n) {
+    const RepairCandidate& c = repair.candidates[n];
+    if (n > 0) record += ',';
+    record += "{\"password\":";
+    AppendJsonString(record, Utf8FromCore(c.password.View()), true);
+    record += ",\"edits\":[";
+    for (int i = 0; i < c.editCount; ++i) {
+      const RepairEdit& e = c.edits[i];
+      if (i > 0) record += ',';
+      record += "{\"kind\":\"";
+      record += KindName(e.kind);
+      record += "\",\"symbol\":";
+      AppendNumber(record, e.symbol);
+      record += ",\"position\":";
+      AppendNumber(record, e.textPosition);
+      record += ",\"typed\":";
+      AppendJsonString(record, CharacterOf(e.typed), true);
+      record += ",\"held\":";
+      AppendJsonString(record, CharacterOf(e.held), true);
+      record += '}';
+    }
+    record += "],\"summary\":";
+    AppendJsonString(record, Utf8FromCore(MailSummary(c.fields)), true);
+    record += ",\"verdict\":{\"accepted\":";
+    record += c.verdict.Accepted() ? "true" : "false";
+    record += ",\"refusal\":";
+    const char* refusal = RefusalName(c.verdict.refusal);
+    if (refusal != nullptr) {
+      AppendJsonString(record, refusal, true);
+    } else {
+      record += "null";
+    }
+    record += ",\"note\":";
+    const char* note = NoteName(c.verdict.note);
+    if (note != nullptr) {
+      AppendJsonString(record, note, true);
+    } else {
+      record += "null";
+    }
+    record += ",\"text\":";
+    AppendJsonString(record, Utf8FromCore(c.verdictLine), true);
+    record += "}}";
+  }
+  record += "]}\n";
+}
+
+}  // namespace quorvel

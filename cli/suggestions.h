@@ -1,0 +1,26 @@
+// もしかして for the console: the candidates of the repair step (repair/password_repair.h) under a
+// record, as text or as the record's "candidates" in JSON.
+#pragma once
+
+#include <string>
+
+#include "cli/output_stream.h"
+#include "repair/password_repair.h"
+#include "validity/mission_verdict.h"
+
+namespace quorvel {
+
+// Whether a decoded password calls for candidates: the game refuses its checksum or its mail type,
+// so it is as good as no password. A text that decodes to nothing always calls for them.
+bool CallsForSuggestions(const MissionVerdict& verdict);
+
+// Text: "もしかして：", then each candidate: its password and its edits, its mission in one line and
+// its verdict, indented; or one line that says no password is within reach.
+void WriteSuggestions(COutputStream& out, const PasswordRepair& repair);
+
+// record: one JSON object just written, ending in "}\n"; it gets "candidates", an array best first
+// of {"password","edits":[{"kind","symbol","position","typed","held"}],"summary","verdict"}, empty
+// when no password is within reach.
+void AppendJsonCandidates(std::string& record, const PasswordRepair& repair);
+
+}  // namespace quorvel
