@@ -25,11 +25,11 @@ std::vector<std::string> Keystrokes(const std::string& password) {
 }
 
 void BM_Keystroke(benchmark::State& state) {
-  const WebForm form = StartForm();
-  const std::vector<std::string> keystrokes = Keystrokes(CreatedPassword(form));
+  WebForm form;
+  const std::vector<std::string> keystrokes = Keystrokes(form.CreatedPassword());
   for (auto _ : state) {
     for (const std::string& typed : keystrokes) {
-      WebAnalysis analysis = AnalyseMail(form, typed, false);
+      WebAnalysis analysis = form.Analyse(typed, false);
       benchmark::DoNotOptimize(analysis);
     }
   }

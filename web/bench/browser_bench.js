@@ -18,8 +18,8 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 async function keystroke(page) {
   return page.evaluate(async () => {
     const core = await QuorvelLoader.loadQuorvelCore();
-    const lists = core.formLists();
-    const form = { ...core.startForm(), ...Object.fromEntries(Object.entries(lists).map(([f, l]) => [f, l.start])) };
+    const values = Object.fromEntries(core.fields.map((f) => [f.name, f.kind === "list" ? Number(f.start) : f.start]));
+    const form = { values, hiddenMode: false };
     const characters = [...core.createdPassword(form)];
     const keystrokes = characters.map((_, i) => characters.slice(0, i + 1).join(""));
     const round = () => { for (const typed of keystrokes) core.analyseMail(form, typed, false); };

@@ -2,13 +2,11 @@
 // out; see web_form.h.
 #include "web/binding/web_form.h"
 
-
-#include "catalogs/catalogs.h"
 #include "codec/mail_codec.h"
 #include "codec/mail_report.h"
 #include "form/form_fields.h"
-#include "form/mail_analysis.h"
 #include "form/mail_from_form.h"
+#include "form/number_ranges.h"
 #include "form/typed_number.h"
 #include "hidden/unlock.h"
 #include "text/shift_jis.h"
@@ -17,30 +15,16 @@
 namespace quorvel {
 namespace {
 
-template <int32_t kRows>
-WebList ListOf(const char* const (&rows)[kRows], int32_t start) {
-  WebList list;
-  list.rows.reserve(kRows);
-  for (const char* row : rows) list.rows.push_back(Utf8FromShiftJis(row));
-  list.start = start;
-  return list;
+const char* KindName(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::kList: return "list";
+    case FieldKind::kNumber: return "number";
+    case FieldKind::kHiddenModeNumber: break;
+  }
+  return "hiddenModeNumber";
 }
 
-// The field state that creation works on, with the numbers read as creation reads them. The typed
-// texts need no conversion: only their ASCII prefix can make a number (typed_number.h).
-MailFormState StateOf(const WebForm& form) {
-  MailFormState state;
-  state.m_bHiddenMode = form.hiddenMode ? 1 : 0;
-  state.m_nObjective = form.objective;
-  state.m_nClient = form.client;
-  state.m_nTarget = form.target;
-  state.m_nItem = form.item;
-  state.m_nRewardType = form.rewardType;
-  state.m_nRewardItem = form.rewardItem;
-  state.m_nRewardArea = form.rewardArea;
-  state.m_nDungeon = form.dungeon;
-  return WithTypedNumbers(state, form.floor, form.mailText, form.mailId);
-}
+bool IsField(int32_t field) { return field >= 0 && field < kFormFieldCount; }
 
 std::string WithCrLf(std::string_view text) {
   std::string out;
@@ -54,81 +38,102 @@ std::string WithCrLf(std::string_view text) {
 
 }  // namespace
 
-WebLists FormLists() {
+std::vector<WebField> WebFields() {
   const MailFormState start;
-  return {ListOf(ObjectiveCatalog, start.m_nObjective),   ListOf(SpeciesCatalog, start.m_nClient),
-          ListOf(SpeciesCatalog, start.m_nTarget),        ListOf(ItemCatalog, start.m_nItem),
-          ListOf(RewardTypeCatalog, start.m_nRewardType), ListOf(ItemCatalog, start.m_nRewardItem),
-          ListOf(RewardAreaCatalog, start.m_nRewardArea), ListOf(DungeonCatalog, start.m_nDungeon)};
+  std::vector<WebField> fields;
+  for (const FormFieldInfo& info : kFormFields) {
+    WebField field;
+    field.name = info.name;
+    field.kind = KindName(info.kind);
+    field.label = Utf8FromShiftJis(info.label);
+    field.min = info.range.min;
+    field.max = info.range.max;
+    if (info.kind == FieldKind::kList) {
+      field.start = std::to_string(start.*info.member);
+      field.rows.reserve(static_cast<std::size_t>(info.rowCount));
+      for (int32_t row = 0; row < info.rowCount; ++row) field.rows.push_back(Utf8FromShiftJis(info.rows[row]));
+    } else if (info.kind == FieldKind::kNumber) {
+      // The window writes the floor's start value into its field; 文面 and ID start empty.
+      field.start = std::to_string(start.*info.member);
+    }
+    fields.push_back(std::move(field));
+  }
+  return fields;
 }
+
+std::vector<std::string> WebOutcomeNames() { return {"report", "invalid", "unlocked"}; }
 
 std::string InvalidPasswordText() { return Utf8FromShiftJis(InvalidPasswordMessage); }
 
-WebForm StartForm() {
-  const MailFormState start;
-  WebForm form;
-  form.objective = start.m_nObjective;
-  form.client = start.m_nClient;
-  form.target = start.m_nTarget;
-  form.item = start.m_nItem;
-  form.rewardType = start.m_nRewardType;
-  form.rewardItem = start.m_nRewardItem;
-  form.rewardArea = start.m_nRewardArea;
-  form.dungeon = start.m_nDungeon;
-  // The window writes the floor's start value into its field; 文面 and ID start empty.
-  form.floor = std::to_string(start.m_nFloor);
-  form.hiddenMode = start.m_bHiddenMode != 0;
-  return form;
+WebForm::WebForm() {
+  for (const FormFieldInfo& info : kFormFields) {
+    if (info.kind == FieldKind::kNumber) typed_[static_cast<int32_t>(info.id)] = std::to_string(state_.*info.member);
+  }
+  ReadTypedNumbers();
 }
 
-WebEnables FormEnables(const WebForm& form) {
-  const MailFormState state = StateOf(form);
-  return {FieldEnabled(state, FormField::kTarget), FieldEnabled(state, FormField::kItem),
-          FieldEnabled(state, FormField::kRewardItem), FieldEnabled(state, FormField::kRewardArea)};
+void WebForm::SetRow(int32_t field, int32_t row) {
+  if (IsField(field) && kFormFields[field].kind == FieldKind::kList) state_.*kFormFields[field].member = row;
 }
 
-std::string StepNumber(std::string_view typedUtf8, int32_t delta, NumberRange range) {
-  return std::to_string(StepWithinRange(ReadTypedNumber(typedUtf8), delta, range));
+void WebForm::SetTyped(int32_t field, std::string_view utf8) {
+  if (!IsField(field) || kFormFields[field].kind == FieldKind::kList) return;
+  typed_[field] = utf8;
+  ReadTypedNumbers();
 }
 
-std::string CreatedPassword(const WebForm& form) {
-  return Utf8FromShiftJis(RenderPassword(EncodeMail(MailFieldsFromForm(StateOf(form)))));
+void WebForm::SetHiddenMode(bool on) {
+  state_.m_bHiddenMode = on ? 1 : 0;
+  ReadTypedNumbers();
 }
 
-std::string FormVerdict(const WebForm& form) {
-  return Utf8FromShiftJis(CreatedMissionLine(MailFieldsFromForm(StateOf(form))));
+// The typed texts need no conversion: only their ASCII prefix can make a number (typed_number.h).
+void WebForm::ReadTypedNumbers() {
+  state_ = WithTypedNumbers(state_, typed_[static_cast<int32_t>(FormField::kFloor)],
+                            typed_[static_cast<int32_t>(FormField::kMailText)],
+                            typed_[static_cast<int32_t>(FormField::kMailId)]);
 }
 
-WebAnalysis AnalyseMail(const WebForm& form, std::string_view typedUtf8, bool offerUnlock) {
+uint32_t WebForm::EnabledFields() const {
+  uint32_t bits = 0;
+  for (int32_t field = 0; field < kFormFieldCount; ++field) {
+    if (FieldEnabled(state_, static_cast<FormField>(field))) bits |= 1u << field;
+  }
+  return bits;
+}
+
+int32_t WebForm::FieldValue(int32_t field) const { return IsField(field) ? state_.*kFormFields[field].member : 0; }
+
+std::string WebForm::StepNumber(int32_t field, int32_t delta) const {
+  if (!IsField(field) || kFormFields[field].kind == FieldKind::kList) return {};
+  return std::to_string(StepWithinRange(ReadTypedNumber(typed_[field]), delta, kFormFields[field].range));
+}
+
+std::string WebForm::CreatedPassword() const {
+  return Utf8FromShiftJis(RenderPassword(EncodeMail(MailFieldsFromForm(state_))));
+}
+
+std::string WebForm::Verdict() const { return Utf8FromShiftJis(CreatedMissionLine(MailFieldsFromForm(state_))); }
+
+WebAnalysis WebForm::Analyse(std::string_view typedUtf8, bool offerUnlock) {
   WebAnalysis result;
-  result.hiddenMode = form.hiddenMode;
-  // Characters without a Shift-JIS form are left out, as the window's password box leaves them out.
+  // Characters without a Shift-JIS form are left out, as the window's password box leaves them out;
+  // a text that lost any is no candidate for the unlock.
   const ShiftJisConversion typed = ShiftJisFromUtf8(typedUtf8);
-  // Laid out afresh for each analysis; its plain text exists only once it is revealed.
+  // Laid out before the analysis, as the window does; its plain text exists only once revealed.
   UnlockConfirmation confirmation;
   const MailAnalysis analysis =
-      quorvel::AnalyseMail(form.hiddenMode, {typed.text, !typed.lostCharacters && !typed.invalidInput}, offerUnlock);
-  result.hiddenMode = analysis.hiddenModeAfter;
-  switch (analysis.outcome) {
-    case AnalysisOutcome::kUnlocked: {
-      result.outcome = WebOutcome::kUnlocked;
-      result.confirmation = Utf8FromShiftJis(confirmation.Reveal());
-      WebForm unlocked = form;
-      unlocked.hiddenMode = true;
-      result.verdict = FormVerdict(unlocked);
-      break;
-    }
-    case AnalysisOutcome::kInvalid:
-      result.outcome = WebOutcome::kInvalid;
-      result.verdict = FormVerdict(form);
-      break;
-    case AnalysisOutcome::kReport:
-      result.outcome = WebOutcome::kReport;
-      result.report = Utf8FromShiftJis(analysis.report);
-      result.clipboardText = WithCrLf(result.report);
-      result.verdict = Utf8FromShiftJis(analysis.verdict);
-      break;
+      AnalyseMail(state_.m_bHiddenMode != 0, {typed.text, !typed.lostCharacters && !typed.invalidInput}, offerUnlock);
+  result.outcome = analysis.outcome;
+  result.verdictOfPassword = analysis.verdictOfPassword;
+  result.hiddenModeAfter = analysis.hiddenModeAfter;
+  if (analysis.outcome == AnalysisOutcome::kUnlocked) result.confirmation = Utf8FromShiftJis(confirmation.Reveal());
+  if (analysis.outcome == AnalysisOutcome::kReport) {
+    result.report = Utf8FromShiftJis(analysis.report);
+    result.clipboardText = WithCrLf(result.report);
   }
+  if (analysis.verdictOfPassword) result.verdict = Utf8FromShiftJis(analysis.verdict);
+  if (analysis.hiddenModeAfter != (state_.m_bHiddenMode != 0)) SetHiddenMode(analysis.hiddenModeAfter);
   return result;
 }
 

@@ -1,9 +1,10 @@
-// What the web page asks of the core: the form's lists and rules, creation, the verdict line and
-// analysis with the hidden-mode unlock. Texts are UTF-8 at this edge and Shift-JIS inside, so the
+// What the web page asks of the core, on one copy of the page's form: its fields (from the core's
+// field table, form/form_fields.h), which of them count, creation, the form's verdict and the
+// analysis step (form/mail_analysis.h). Texts are UTF-8 at this edge and Shift-JIS inside, so the
 // core decides on the very bytes that the window program decides on.
 //
-// Plain C++ on the portable core; web_exports.cpp binds these to JavaScript. The page keeps the
-// form's state in its controls and hands it over whole with every call, so nothing here holds state.
+// Plain C++ on the portable core, so the native build tests and benchmarks it; web_exports.cpp binds
+// it to JavaScript. The page hands over each field when it changes; nothing here decides a rule.
 #pragma once
 
 #include <cstdint>
@@ -11,67 +12,70 @@
 #include <string_view>
 #include <vector>
 
-#include "form/number_ranges.h"
+#include "form/mail_analysis.h"
+#include "form/mail_form.h"
 
 namespace quorvel {
 
-// One drop-down list: its rows in catalog order (a row's index is the value a password carries) and
-// the row selected at start.
-struct WebList {
-  std::vector<std::string> rows;
-  int32_t start = 0;
+// One field of the form as the page shows it: the table's entry with its texts in UTF-8.
+struct WebField {
+  std::string name;   // the field table's name ("rewardType"); the page's ids are made from it
+  std::string kind;   // "list", "number" or "hiddenModeNumber"
+  std::string label;
+  int32_t min = 0, max = 0;  // lists: the rows' indexes; numbers: what the arrows keep to
+  std::string start;         // lists: the start row's index; numbers: the text the field starts with
+  std::vector<std::string> rows;  // lists only, in catalog order
 };
+std::vector<WebField> WebFields();
 
-// The eight lists, in the form's order.
-struct WebLists {
-  WebList objective, client, target, item, rewardType, rewardItem, rewardArea, dungeon;
-};
-WebLists FormLists();
-
-// The form as the page shows it: the selected rows, the three numbers as typed, the hidden mode.
-struct WebForm {
-  int32_t objective = 0, client = 0, target = 0, item = 0;
-  int32_t rewardType = 0, rewardItem = 0, rewardArea = 0, dungeon = 0;
-  std::string floor, mailText, mailId;
-  bool hiddenMode = false;
-};
+// The outcomes of an analysis by name, in the order of AnalysisOutcome's values.
+std::vector<std::string> WebOutcomeNames();
 
 // What the page says when a text reads as no valid password: the window's error text, in UTF-8.
 std::string InvalidPasswordText();
 
-// The form at start: the start selections, the floor "3", empty 文面 and ID, hidden mode off.
-WebForm StartForm();
-
-// Which dependent lists the objective and the reward type switch on.
-struct WebEnables {
-  bool target = false, item = false, rewardItem = false, rewardArea = false;
-};
-WebEnables FormEnables(const WebForm& form);
-
-// The field's text after one press of its arrow (delta +1 or -1): the number typed there, read as
-// creation reads it, stepped within the field's range (form/number_ranges.h).
-std::string StepNumber(std::string_view typedUtf8, int32_t delta, NumberRange range);
-
-// The password that "メール作成" makes of the form: 19 characters.
-std::string CreatedPassword(const WebForm& form);
-
-// The status line of the form's mission (one or two lines joined by "\n").
-std::string FormVerdict(const WebForm& form);
-
-// What analysing a typed text gave.
-enum class WebOutcome { kReport, kInvalid, kUnlocked };
+// What analysing a typed text gave, in UTF-8.
 struct WebAnalysis {
-  WebOutcome outcome = WebOutcome::kInvalid;
+  AnalysisOutcome outcome = AnalysisOutcome::kInvalid;
   std::string report;         // kReport: the 14 lines, each ending in "\n"
   std::string clipboardText;  // kReport: the report with CR LF line ends, as the window copies it
   std::string confirmation;   // kUnlocked: the unlock confirmation
-  std::string verdict;        // the status line after the analysis (of the password, or of the form)
-  bool hiddenMode = false;    // the hidden mode after the analysis
+  bool verdictOfPassword = false;
+  std::string verdict;        // when verdictOfPassword: the analysed password's; else the form's holds
+  bool hiddenModeAfter = false;
 };
 
-// The analysis command. With offerUnlock and hidden mode off, the typed text is first a candidate for
-// the unlock (not when some of its characters have no Shift-JIS form, since the phrase is hashed as
-// Shift-JIS bytes); otherwise, or without a match, it is decoded.
-WebAnalysis AnalyseMail(const WebForm& form, std::string_view typedUtf8, bool offerUnlock);
+class WebForm {
+ public:
+  // The form's start state: the start rows, the floor's start value as its text, 文面 and ID empty.
+  WebForm();
+
+  // Field `field` of the table (FormField's value); a field of another kind is left alone.
+  void SetRow(int32_t field, int32_t row);
+  void SetTyped(int32_t field, std::string_view utf8);
+  void SetHiddenMode(bool on);
+
+  // The form's state with its typed numbers read as creation reads them.
+  const MailFormState& State() const { return state_; }
+  // Bit i set when kFormFields[i] counts towards the mission (FieldEnabled).
+  uint32_t EnabledFields() const;
+  // The value that field holds in State(): a list's row, or a typed number as creation reads it.
+  int32_t FieldValue(int32_t field) const;
+  // The typed field's text after one press of its arrow (delta +1 or -1).
+  std::string StepNumber(int32_t field, int32_t delta) const;
+
+  std::string CreatedPassword() const;  // 19 characters
+  std::string Verdict() const;          // the form's mission's status line (one or two lines, "\n")
+
+  // The analysis command. With offerUnlock and hidden mode off, the typed text is first a candidate
+  // for the unlock; the hidden mode after it is the form's from then on.
+  WebAnalysis Analyse(std::string_view typedUtf8, bool offerUnlock);
+
+ private:
+  void ReadTypedNumbers();
+
+  MailFormState state_;
+  std::string typed_[kFormFieldCount];
+};
 
 }  // namespace quorvel

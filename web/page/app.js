@@ -1,25 +1,40 @@
-// The page: it shows what the core decides. Lists, start values, enable rules, passwords, verdicts,
-// the report and the unlock all come from the core; this script reads the controls, calls the core
-// and puts the answers on screen. Every text reaches the page as textContent or a value.
-import { loadQuorvelCore } from "./core_loader.js";
+// The page: it shows what the core decides. The form's fields, lists, start values and enable rules,
+// passwords, verdicts, the report and the unlock all come from the core; this script builds the
+// controls from the core's field table, reads them, calls the core and puts the answers on screen.
+// Every text reaches the page as textContent or a value.
+//
+// Feature modules (features/<name>.js) export plain functions that this script calls.
+import { CoreStopped, compileCore, loadQuorvelCore } from "./core_loader.js";
+import { copyText } from "./copy_text.js";
 import { startFeatures } from "./features/features.js";
+import { showPassword, showReport } from "./views.js";
 
-// The window's own text for a failed copy; the one for a text that is no password is the core's.
+// Compiling the core starts at once, while the page renders.
+compileCore();
+
+// The window's own texts for a copy; the one for a text that is no password is the core's.
+const kCopied = "コピーしました。";
 const kCopyFailed = "コピーできませんでした。";
+// A pasted chat line is far shorter; a longer text is cut before it reaches the core.
+const kPasswordLimit = 2000;
+const kPasswordCut = `長すぎるため、先頭の${kPasswordLimit.toLocaleString("ja-JP")}文字だけを解析します。`;
+// The core reads a typed number from its first bytes only; a longer text reads the same cut here.
+const kNumberLimit = 64;
+const kCoreReloaded = "処理が止まったため、読み込み直しました。もう一度お試しください。";
+const kLoadFailed = "読み込めませんでした。";
 
 const $ = (id) => document.getElementById(id);
-const lists = {
-  objective: $("objective"), client: $("client"), target: $("target"), item: $("item"),
-  rewardType: $("reward-type"), rewardItem: $("reward-item"), rewardArea: $("reward-area"), dungeon: $("dungeon"),
-};
-const numbers = { floor: $("floor"), mailText: $("mail-text"), mailId: $("mail-id") };
 
 let core = null;
 let features = null;  // the share link, QR code, image to post, history and install
-let ranges = null;
+let fields = [];  // the core's field table, each with its control
 let hiddenMode = false;
+let formVerdict = "";
 let clipboardReport = "";
 let invalidPasswordText = "";
+
+// A field's id in the page, from its name in the core's table: "rewardType" is "reward-type".
+const idOf = (name) => name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`);
 
 function showMessage(element, text, kind) {
   element.textContent = text;
@@ -27,186 +42,269 @@ function showMessage(element, text, kind) {
 }
 
 function readForm() {
-  const form = { hiddenMode };
-  for (const [field, list] of Object.entries(lists)) form[field] = list.selectedIndex;
-  for (const [field, input] of Object.entries(numbers)) form[field] = input.value;
-  return form;
+  const values = {};
+  for (const field of fields) {
+    values[field.name] = field.kind === "list" ? field.control.selectedIndex : field.control.value.slice(0, kNumberLimit);
+  }
+  return { values, hiddenMode };
 }
 
-function fillLists() {
-  const all = core.formLists();
-  for (const [field, list] of Object.entries(lists)) {
-    const rows = document.createDocumentFragment();
-    all[field].rows.forEach((text, row) => rows.append(new Option(text, String(row))));
-    list.replaceChildren(rows);
-    list.selectedIndex = all[field].start;
+// The form's controls, one for each entry of the core's field table, in its order.
+function buildFields() {
+  const holder = document.createDocumentFragment();
+  for (const field of core.fields) {
+    const id = idOf(field.name);
+    const wrapper = document.createElement("div");
+    wrapper.className = "field";
+    wrapper.id = `${id}-field`;
+    const label = document.createElement("label");
+    label.htmlFor = id;
+    label.textContent = field.label;
+    let control;
+    if (field.kind === "list") {
+      control = document.createElement("select");
+      const rows = document.createDocumentFragment();
+      field.rows.forEach((text, row) => rows.append(new Option(text, String(row))));
+      control.append(rows);
+      wrapper.append(label, control);
+    } else {
+      control = document.createElement("input");
+      control.type = "text";
+      control.inputMode = "numeric";
+      control.spellcheck = false;
+      control.setAttribute("role", "spinbutton");
+      control.setAttribute("aria-valuemin", field.range.min);
+      control.setAttribute("aria-valuemax", field.range.max);
+      const number = document.createElement("div");
+      number.className = "number";
+      // The arrows are for the pointer; the keyboard has the arrow keys.
+      const arrows = document.createElement("span");
+      arrows.className = "arrows";
+      arrows.setAttribute("aria-hidden", "true");
+      for (const [step, mark] of [[1, "▲"], [-1, "▼"]]) {
+        const arrow = document.createElement("button");
+        arrow.type = "button";
+        arrow.tabIndex = -1;
+        arrow.dataset.step = String(step);
+        arrow.textContent = mark;
+        arrows.append(arrow);
+      }
+      number.append(control, arrows);
+      wrapper.append(label, number);
+    }
+    control.id = id;
+    control.dataset.field = field.name;
+    holder.append(wrapper);
+    fields.push({ ...field, control, wrapper });
+  }
+  $("fields").replaceChildren(holder);
+}
+
+function startForm() {
+  for (const field of fields) {
+    if (field.kind === "list") field.control.selectedIndex = Number(field.start);
+    else field.control.value = field.start;
   }
 }
 
+// Lists that do not count are disabled (they keep their rows); typed fields that do not count (文面
+// and ID outside hidden mode) are not shown.
 function applyEnables() {
-  const enables = core.formEnables(readForm());
-  for (const field of ["target", "item", "rewardItem", "rewardArea"]) lists[field].disabled = !enables[field];
+  const enabled = core.enabledFields(readForm());
+  for (const field of fields) {
+    if (field.kind === "list") field.control.disabled = !enabled[field.name];
+    else field.wrapper.hidden = !enabled[field.name];
+  }
 }
 
-function showVerdict(text) {
-  $("verdict").textContent = text;
+function updateSpinValues() {
+  const form = readForm();
+  for (const field of fields) {
+    if (field.kind !== "list") field.control.setAttribute("aria-valuenow", core.fieldValue(form, field.name));
+  }
 }
 
 // The password shown belongs to the form as it was when it was made; a change takes it away.
 function clearPassword() {
   features?.hide("made");
-  $("password").textContent = "";
+  $("password").replaceChildren();
   $("copy-password").hidden = true;
   $("share").hidden = true;
   showMessage($("create-message"), "", "");
 }
 
+// The form's verdict is built here, when the form changes, and nowhere else.
 function formChanged() {
   applyEnables();
+  updateSpinValues();
   clearPassword();
-  showVerdict(core.formVerdict(readForm()));
-}
-
-function updateSpinValue(input) {
-  const range = ranges[input.dataset.field];
-  input.setAttribute("aria-valuemin", range.min);
-  input.setAttribute("aria-valuemax", range.max);
-  const value = /^\s*[+-]?\d+/.exec(input.value);
-  if (value) input.setAttribute("aria-valuenow", parseInt(value[0], 10));
-  else input.removeAttribute("aria-valuenow");
+  formVerdict = core.formVerdict(readForm());
+  $("verdict").textContent = formVerdict;
 }
 
 function step(input, delta) {
-  input.value = core.stepNumber(input.dataset.field, input.value, delta);
-  updateSpinValue(input);
+  input.value = core.stepNumber(readForm(), input.dataset.field, delta);
   formChanged();
 }
 
 function createMail(event) {
   event.preventDefault();
-  const form = readForm();
-  const password = core.createdPassword(form);
-  $("password").textContent = password;
+  const password = core.createdPassword(readForm());
+  showPassword($("password"), password);
   $("copy-password").hidden = false;
   $("share").hidden = false;
   showMessage($("create-message"), "", "");
-  const verdict = core.formVerdict(form);
-  showVerdict(verdict);
-  features.show(password, verdict, "made");
+  features.show(password, formVerdict, "made");
 }
 
-function showReport(result) {
-  $("report").textContent = result.outcome === "report" ? result.report : "";
-  clipboardReport = result.outcome === "report" ? result.clipboardText : "";
-  $("copy-report").hidden = result.outcome !== "report";
-  showVerdict(result.verdict);
-  if (result.outcome === "report") features.show($("analyse-input").value, result.verdict, "read");
+function showAnalysis(result) {
+  const report = result.outcome === "report";
+  const anyKatakana = report ? showReport($("report"), result.report) : false;
+  if (!report) $("report").replaceChildren();
+  $("kana-legend").hidden = !anyKatakana;
+  // Only a password's verdict stands beside its report; the form's stays with the form.
+  $("analysis-verdict").textContent = result.verdictOfPassword ? result.verdict : "";
+  clipboardReport = report ? result.clipboardText : "";
+  if (report) features.show($("analyse-input").value, result.verdict, "read");
   else features.hide("read");
+  $("copy-report").hidden = !report;
+  showMessage($("copy-report-message"), "", "");
+}
+
+// The text in the password box as the core gets it: at most kPasswordLimit characters, the box cut
+// to that too, and said so.
+function passwordText() {
+  const input = $("analyse-input");
+  if (input.value.length <= kPasswordLimit) return { text: input.value, cut: false };
+  input.value = input.value.slice(0, kPasswordLimit);
+  return { text: input.value, cut: true };
 }
 
 // While typing: the report and verdict of the text so far once it reads as a password, and no error
 // until the user asks for the analysis.
 function analyseAsTyped() {
-  const result = core.analyseMail(readForm(), $("analyse-input").value, false);
-  showReport(result);
-  showMessage($("analyse-message"), "", "");
+  const { text, cut } = passwordText();
+  showAnalysis(core.analyseMail(readForm(), text, false));
+  showMessage($("analyse-message"), cut ? kPasswordCut : "", cut ? "info" : "");
 }
 
 // The analysis command: the unlock first (while hidden mode is off), then decoding.
-function analyse(text, offerUnlock) {
+function analyse(text, offerUnlock, cut = false) {
   const result = core.analyseMail(readForm(), text, offerUnlock && !hiddenMode);
-  showReport(result);
+  showAnalysis(result);
+  if (result.hiddenModeAfter !== hiddenMode) {
+    hiddenMode = result.hiddenModeAfter;
+    formChanged();  // 文面 and ID now count towards the form's mission
+  }
   if (result.outcome === "unlocked") {
-    hiddenMode = true;
-    $("mail-text-field").hidden = false;
-    $("mail-id-field").hidden = false;
     $("analyse-input").value = "";
     showMessage($("analyse-message"), result.confirmation, "info");
   } else if (result.outcome === "invalid") {
-    showMessage($("analyse-message"), invalidPasswordText, "error");
+    showMessage($("analyse-message"), cut ? `${kPasswordCut}\n${invalidPasswordText}` : invalidPasswordText, "error");
   } else {
-    showMessage($("analyse-message"), "", "");
+    showMessage($("analyse-message"), cut ? kPasswordCut : "", cut ? "info" : "");
   }
 }
 
 async function copy(text, messageElement) {
-  try {
-    await navigator.clipboard.writeText(text);
-    showMessage(messageElement, "", "");
-  } catch {
-    showMessage(messageElement, kCopyFailed, "error");
-  }
+  const copied = await copyText(text);
+  showMessage(messageElement, copied ? kCopied : kCopyFailed, copied ? "info" : "error");
 }
-
 
 // A mission in the address is analysed as the page opens, or when the address changes. A link never
 // unlocks hidden mode: only a phrase typed by the player does.
 function analyseAddress() {
-  if (location.hash.length <= 1) return;
-  const text = features.passwordOfFragment(location.hash.slice(1));
+  if (location.hash.length <= 1) return false;
+  let text = features.passwordOfFragment(location.hash.slice(1));
+  const cut = text.length > kPasswordLimit;
+  text = text.slice(0, kPasswordLimit);
   $("analyse-input").value = text;
-  analyse(text, false);
+  analyse(text, false, cut);
+  return true;
+}
+
+// A page opened with a mission shows that mission first, and puts the focus on it.
+function land() {
+  $("create-panel").before($("analysis-panel"));
+  $("analysis-result").focus();
+}
+
+// Every handler runs through here: a core that stopped is loaded afresh, and the page says so.
+function guarded(handler) {
+  return (...args) => {
+    try {
+      return handler(...args);
+    } catch (error) {
+      if (!(error instanceof CoreStopped)) throw error;
+      reloadCore();
+      return undefined;
+    }
+  };
+}
+
+async function reloadCore() {
+  showMessage($("core-message"), kCoreReloaded, "error");
+  core = await loadQuorvelCore();
+  formChanged();
 }
 
 function wireEvents() {
-  for (const list of Object.values(lists)) list.addEventListener("change", formChanged);
-  for (const input of Object.values(numbers)) {
-    input.addEventListener("input", () => {
-      updateSpinValue(input);
-      formChanged();
-    });
+  for (const field of fields) {
+    const control = field.control;
+    if (field.kind === "list") {
+      control.addEventListener("change", guarded(formChanged));
+      continue;
+    }
+    control.addEventListener("input", guarded(formChanged));
     // The arrow keys step the number, as the window's up-down controls do.
-    input.addEventListener("keydown", (event) => {
+    control.addEventListener("keydown", guarded((event) => {
       if (event.key === "ArrowUp" || event.key === "ArrowDown") {
         event.preventDefault();
-        step(input, event.key === "ArrowUp" ? 1 : -1);
+        step(control, event.key === "ArrowUp" ? 1 : -1);
       }
-    });
-    for (const arrow of input.parentElement.querySelectorAll("button[data-step]")) {
-      arrow.addEventListener("click", () => step(input, Number(arrow.dataset.step)));
+    }));
+    for (const arrow of field.wrapper.querySelectorAll("button[data-step]")) {
+      arrow.addEventListener("click", guarded(() => step(control, Number(arrow.dataset.step))));
     }
   }
-  $("mission").addEventListener("submit", createMail);
-  $("analysis").addEventListener("submit", (event) => {
+  $("mission").addEventListener("submit", guarded(createMail));
+  $("analysis").addEventListener("submit", guarded((event) => {
     event.preventDefault();
-    analyse($("analyse-input").value, true);
-  });
-  $("analyse-input").addEventListener("input", analyseAsTyped);
+    const { text, cut } = passwordText();
+    analyse(text, true, cut);
+  }));
+  $("analyse-input").addEventListener("input", guarded(analyseAsTyped));
   $("copy-password").addEventListener("click", () => copy($("password").textContent, $("create-message")));
-  $("share").addEventListener("click", async () => {
+  $("share").addEventListener("click", guarded(async () => {
     const share = features.shareLink($("password").textContent);
     await copy(share.link, $("create-message"));
     if (share.note && $("create-message").dataset.kind !== "error") showMessage($("create-message"), share.note, "info");
-  });
-  $("copy-report").addEventListener("click", () => copy(clipboardReport, $("analyse-message")));
-  window.addEventListener("hashchange", analyseAddress);
+  }));
+  $("copy-report").addEventListener("click", () => copy(clipboardReport, $("copy-report-message")));
+  window.addEventListener("hashchange", guarded(analyseAddress));
 }
 
 async function start() {
   try {
     core = await loadQuorvelCore();
   } catch (error) {
-    showMessage($("loading"), "読み込めませんでした。", "error");
+    showMessage($("loading"), kLoadFailed, "error");
     throw error;
   }
-  ranges = core.numberRanges();
   invalidPasswordText = core.invalidPasswordText();
-  fillLists();
-  const form = core.startForm();
-  for (const [field, input] of Object.entries(numbers)) {
-    input.value = form[field];
-    updateSpinValue(input);
-  }
-  hiddenMode = form.hiddenMode;
-  // Reading a password of the history again: as if it were typed and analysed.
-  features = startFeatures(core.features, (password) => {
+  buildFields();
+  startForm();
+  hiddenMode = false;
+  // The features' requests go to the core of the moment (a new one after a failure). Reading a
+  // password of the history again: as if it were typed and analysed.
+  const featureCore = Object.fromEntries(Object.keys(core.features).map((name) => [name, (...args) => core.features[name](...args)]));
+  features = startFeatures(featureCore, guarded((password) => {
     $("analyse-input").value = password;
     analyse(password, false);
-  });
-  applyEnables();
-  showVerdict(core.formVerdict(readForm()));
+  }));
+  formChanged();
   wireEvents();
-  analyseAddress();
+  if (analyseAddress()) land();
   $("loading").remove();
   document.documentElement.dataset.ready = "true";
   performance.mark("ready");  // for load-time measurements

@@ -1,51 +1,76 @@
-// Loads the core, the WebAssembly module that the bundle carries (its factory from "quorvel:core",
-// its bytes from "quorvel:wasm-gzip": gzip, then base64; see web/bundle_page.mjs), and hands back the
-// functions the page calls, on plain values: the page never reaches into the module's memory. This
-// is the one place that does: texts go in as UTF-8 through the module's input buffer and come back as
-// UTF-8 through its answer table, an address and a length for each (binding/web_exports.cpp). The
-// module keeps a copy of the form; each call first hands over the fields that changed. For the
-// keystroke, the one call made often, a call crosses into the module once and decodes only what is
-// new: the input buffer is reused and written in place, and a verdict or a report that has not
-// changed since it was last handed out comes back as "unchanged" and is not decoded again.
+// Loads the core (the WebAssembly module that the bundle carries, web/bundle_page.mjs) and hands back
+// the functions the page calls, on plain values: the page never reaches into the module's memory.
+// This is the one place that does. Texts go in as UTF-8 through the module's input buffer and come
+// back as UTF-8 through its answer table, an address and a length for each (binding/web_exports.cpp).
+// What the form is (its fields, their kinds, labels, rows and ranges) and what an analysis answers
+// are the module's to say: the loader reads its schema and knows no field by name.
+//
+// A module that failed (an abort or a trap) is never called again: every later call throws
+// CoreStopped, and the page loads a new one.
 import QuorvelCore from "quorvel:core";
 import wasmGzipBase64 from "quorvel:wasm-gzip";
 import { bindFeatureCore } from "./features/feature_core.js";
 
-async function quorvelWasmBytes() {
+const kUnit = "\x1f";
+const kRecord = "\x1e";
+const kGroup = "\x1d";
+
+export class CoreStopped extends Error {
+  constructor(cause) {
+    super("the core stopped", { cause });
+    this.name = "CoreStopped";
+  }
+}
+
+// Step 1: the wasm's bytes, unpacked in memory (a Blob's stream, never a request).
+async function unpackWasm() {
   const packed = atob(wasmGzipBase64);
   const bytes = new Uint8Array(packed.length);
   for (let i = 0; i < packed.length; ++i) bytes[i] = packed.charCodeAt(i);
-  // Unpacked in memory: a Blob's stream, never a request.
   const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
   return new Uint8Array(await new Response(stream).arrayBuffer());
 }
 
-export async function loadQuorvelCore() {
-  const module = await QuorvelCore({ wasmBinary: await quorvelWasmBytes() });
-  const kUnit = "\x1f";
-  const kRecord = "\x1e";
-  const listFields = ["objective", "client", "target", "item", "rewardType", "rewardItem", "rewardArea", "dungeon"];
-  const numberFields = ["floor", "mailText", "mailId"];
-  const outcomes = ["report", "invalid", "unlocked"];
+// Step 2: compiled off the main thread, so the page renders meanwhile. Done once: a module loaded
+// afresh after a failure instantiates the same compiled code.
+let compiling = null;
+export function compileCore() {
+  compiling ??= unpackWasm().then((bytes) => WebAssembly.compile(bytes));
+  return compiling;
+}
 
-  // The module's memory never grows, so its views, the input buffer's address and the answer table's
-  // stay good.
+// Step 3: an instance with the runtime around it; onStopped is told when it aborts.
+async function instantiateCore(compiled, onStopped) {
+  return QuorvelCore({
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled));
+      return {};
+    },
+    onAbort: onStopped,
+    print() {},
+    printErr() {},
+  });
+}
+
+// The module's memory never grows, so its views, the input buffer's address and the answer table's
+// stay good.
+function memoryOf(module) {
   const heap = module.HEAPU8;
   const words = module.HEAP32;
   const decoder = new TextDecoder();
   const answer = module._quorvel_answer() >> 2;
+  const capacity = module._quorvel_input_capacity();
+  const input = module._quorvel_input();
 
   // The text put into the input buffer as UTF-8, written here in one pass (for texts as short as a
   // password, quicker than TextEncoder.encodeInto, and the same bytes: half a surrogate pair becomes
-  // U+FFFD, which has no Shift-JIS form); its length in bytes. A UTF-16 code unit takes at most three
-  // bytes, so the buffer is asked for again only when three times the text's length may not fit (a
-  // call less for each keystroke).
-  let input = 0, room = 0;
+  // U+FFFD, which has no Shift-JIS form); its length in bytes. The buffer holds `capacity` bytes: a
+  // longer text is cut at the last whole character that fits (the page caps what it hands over far
+  // below that, and says so).
   const send = (text) => {
-    const units = text.length;
-    if (units * 3 > room) input = module._quorvel_input((room = Math.max(units * 3, 256)));
+    const end = input + capacity - 4;
     let at = input;
-    for (let i = 0; i < units; ++i) {
+    for (let i = 0; i < text.length && at <= end; ++i) {
       let c = text.charCodeAt(i);
       if (c < 0x80) {
         heap[at++] = c;
@@ -57,7 +82,7 @@ export async function loadQuorvelCore() {
         continue;
       }
       if (c >= 0xd800 && c <= 0xdfff) {
-        const next = i + 1 < units ? text.charCodeAt(i + 1) : 0;
+        const next = i + 1 < text.length ? text.charCodeAt(i + 1) : 0;
         if (c <= 0xdbff && next >= 0xdc00 && next <= 0xdfff) {
           const p = 0x10000 + ((c - 0xd800) << 10) + (next - 0xdc00);
           ++i;
@@ -75,110 +100,121 @@ export async function loadQuorvelCore() {
     }
     return at - input;
   };
-  // Text `slot` of the answer table.
-  const textAt = (slot) => {
-    const at = words[answer + 2 * slot], bytes = words[answer + 2 * slot + 1];
-    return bytes === 0 ? "" : decoder.decode(heap.subarray(at, at + bytes));
-  };
-  // The one text of an answer that returned its length.
-  const receive = (bytes) => (bytes === 0 ? "" : textAt(0));
-  // Texts that come back unchanged (-1) while they are the ones handed out last; an empty one leaves
-  // the last standing.
-  const held = (slot, last) => {
-    if (words[answer + 2 * slot + 1] === -1) return last;
-    return textAt(slot);
-  };
-  // The last verdicts of the form's mission [0] and of an analysed password [1], which the module
-  // holds apart too.
-  const lastVerdicts = ["", ""];
-  let lastReport = "", lastClipboardText = "";
-  const verdictAt = (slot, ofPassword) => {
-    const verdict = held(slot, lastVerdicts[ofPassword]);
-    if (verdict !== "") lastVerdicts[ofPassword] = verdict;
-    return verdict;
-  };
 
-  // The form as the module holds it, compared field by field by name: a loop over the field names,
-  // looking each up by a computed key, took a visible share of every keystroke.
-  const handed = { rows: [], numbers: [], hiddenMode: undefined };
-  const row = (i, value) => {
-    if (handed.rows[i] !== value) module._quorvel_set_row(i, (handed.rows[i] = value));
+  // Text `slot` of the answer table. The one cache of answers: the bytes of the text last decoded
+  // from each slot, so that a text the page already has (the report while the password stays the
+  // same) is compared, not decoded again.
+  const last = [];
+  const textAt = (slot) => {
+    const at = words[answer + 2 * slot], length = words[answer + 2 * slot + 1];
+    if (length === 0) return "";
+    const bytes = heap.subarray(at, at + length);
+    const held = last[slot];
+    if (held && held.bytes.length === length) {
+      let same = true;
+      for (let i = 0; i < length && same; ++i) same = held.bytes[i] === bytes[i];
+      if (same) return held.text;
+    }
+    const text = decoder.decode(bytes);
+    last[slot] = { bytes: bytes.slice(), text };
+    return text;
   };
-  const number = (i, value) => {
-    if (handed.numbers[i] !== value) module._quorvel_set_number(i, send((handed.numbers[i] = value)));
-  };
+  return { send, textAt };
+}
+
+// Step 4: what the module says the form and its answers are. Records of units: the fields (name,
+// kind, label, min, max, start, rows...), then the names of the analysis outcomes in their numbers'
+// order, the answer flags as name=bit, and the analysis answer's slot names.
+function readSchema(module, textAt) {
+  module._quorvel_schema();
+  const [fieldsPart, outcomesPart, flagsPart, slotsPart] = textAt(0).split(kGroup);
+  const fields = fieldsPart.split(kRecord).map((record, index) => {
+    const [name, kind, label, min, max, start, ...rows] = record.split(kUnit);
+    return { index, name, kind, label, range: { min: Number(min), max: Number(max) }, start, rows };
+  });
+  const flags = Object.fromEntries(flagsPart.split(kUnit).map((entry) => {
+    const [name, bit] = entry.split("=");
+    return [name, Number(bit)];
+  }));
+  return { fields, outcomes: outcomesPart.split(kUnit), flags, slots: slotsPart.split(kUnit) };
+}
+
+// The calls the page makes, on the form as it stands; each first hands over what changed.
+function callsOf(module, schema, memory, guard) {
+  const { send, textAt } = memory;
+  const byName = Object.fromEntries(schema.fields.map((field) => [field.name, field]));
+  const handed = [];
+  let handedHiddenMode;
   const hand = (form) => {
-    row(0, form.objective);
-    row(1, form.client);
-    row(2, form.target);
-    row(3, form.item);
-    row(4, form.rewardType);
-    row(5, form.rewardItem);
-    row(6, form.rewardArea);
-    row(7, form.dungeon);
-    number(0, form.floor);
-    number(1, form.mailText);
-    number(2, form.mailId);
-    if (handed.hiddenMode !== form.hiddenMode) module._quorvel_set_hidden_mode((handed.hiddenMode = form.hiddenMode) ? 1 : 0);
+    for (const field of schema.fields) {
+      const value = form.values[field.name];
+      if (handed[field.index] === value) continue;
+      handed[field.index] = value;
+      if (field.kind === "list") module._quorvel_set_row(field.index, value);
+      else module._quorvel_set_typed(field.index, send(value));
+    }
+    if (handedHiddenMode !== form.hiddenMode) module._quorvel_set_hidden_mode((handedHiddenMode = form.hiddenMode) ? 1 : 0);
   };
+  const text = (length) => (length === 0 ? "" : textAt(0));
+  const outcomeMask = schema.flags.outcome;
 
   return {
-    // The sharing and history features' own requests (features/feature_core.js).
-    features: bindFeatureCore(module),
-    // { objective: { rows: [...], start }, client: ..., ... }
-    formLists() {
-      const records = receive(module._quorvel_form_lists()).split(kRecord);
-      return Object.fromEntries(listFields.map((field, i) => {
-        const [start, ...rows] = records[i].split(kUnit);
-        return [field, { rows, start: Number(start) }];
-      }));
-    },
-    invalidPasswordText() {
-      return receive(module._quorvel_invalid_password_text());
-    },
-    // The typed numbers and the hidden mode at start (the rows are the lists' start rows).
-    startForm() {
-      const [floor, mailText, mailId, hidden] = receive(module._quorvel_start_form()).split(kUnit);
-      return { floor, mailText, mailId, hiddenMode: hidden === "1" };
-    },
-    formEnables(form) {
+    fields: schema.fields,
+    invalidPasswordText: guard(() => text(module._quorvel_invalid_password_text())),
+    // Which fields count towards the mission, by name.
+    enabledFields: guard((form) => {
       hand(form);
-      const bits = module._quorvel_form_enables();
-      return { target: (bits & 1) !== 0, item: (bits & 2) !== 0, rewardItem: (bits & 4) !== 0, rewardArea: (bits & 8) !== 0 };
-    },
-    // { floor: { min, max }, mailText: ..., mailId: ... }
-    numberRanges() {
-      return Object.fromEntries(numberFields.map((field, i) =>
-        [field, { min: module._quorvel_number_min(i), max: module._quorvel_number_max(i) }]));
-    },
-    stepNumber(field, typed, delta) {
-      return receive(module._quorvel_step_number(numberFields.indexOf(field), send(typed), delta));
-    },
-    createdPassword(form) {
+      const bits = module._quorvel_enabled_fields();
+      return Object.fromEntries(schema.fields.map((field) => [field.name, ((bits >>> field.index) & 1) !== 0]));
+    }),
+    // The number a typed field holds, as creation reads its text.
+    fieldValue: guard((form, name) => {
       hand(form);
-      return receive(module._quorvel_created_password());
-    },
-    formVerdict(form) {
+      return module._quorvel_field_value(byName[name].index);
+    }),
+    stepNumber: guard((form, name, delta) => {
       hand(form);
-      module._quorvel_form_verdict();
-      return verdictAt(0, 0);
-    },
-    analyseMail(form, typed, offerUnlock) {
+      return text(module._quorvel_step_number(byName[name].index, delta));
+    }),
+    createdPassword: guard((form) => {
+      hand(form);
+      return text(module._quorvel_created_password());
+    }),
+    formVerdict: guard((form) => {
+      hand(form);
+      return text(module._quorvel_form_verdict());
+    }),
+    // { outcome, hiddenModeAfter, verdictOfPassword, and a text for each of the module's slots }
+    analyseMail: guard((form, typed, offerUnlock) => {
       hand(form);
       const answered = module._quorvel_analyse(send(typed), offerUnlock ? 1 : 0);
-      const report = held(0, lastReport);
-      if (report !== "") {
-        lastReport = report;
-        lastClipboardText = held(1, lastClipboardText);
-      }
-      return {
-        outcome: outcomes[answered & 3],
-        report,
-        clipboardText: report === "" ? "" : lastClipboardText,
-        confirmation: textAt(2),
-        verdict: verdictAt(3, (answered & 3) === 0 ? 1 : 0),
-        hiddenMode: (answered & 4) !== 0,
-      };
-    },
+      const result = { outcome: schema.outcomes[answered & outcomeMask] };
+      for (const [name, bit] of Object.entries(schema.flags)) if (name !== "outcome") result[name] = (answered & bit) !== 0;
+      schema.slots.forEach((name, slot) => { result[name] = textAt(slot); });
+      handedHiddenMode = result.hiddenModeAfter;  // the module's form takes the unlock itself
+      return result;
+    }),
+    // The sharing and history features' own requests (features/feature_core.js), with the guard.
+    features: Object.fromEntries(Object.entries(bindFeatureCore(module)).map(([name, call]) => [name, guard(call)])),
   };
+}
+
+// Loads an instance of the core: unpack, compile, instantiate, read its schema.
+export async function loadQuorvelCore() {
+  let stopped = false;
+  const stop = () => { stopped = true; };
+  const module = await instantiateCore(await compileCore(), stop);
+  const guard = (call) => (...args) => {
+    if (stopped) throw new CoreStopped();
+    try {
+      return call(...args);
+    } catch (error) {
+      stopped = true;
+      throw new CoreStopped(error);
+    }
+  };
+  const memory = memoryOf(module);
+  const schema = guard(() => readSchema(module, memory.textAt))();
+  const calls = callsOf(module, schema, memory, guard);
+  return { ...calls, get stopped() { return stopped; } };
 }

@@ -35,7 +35,7 @@ const variations = {
 async function analyse(page, text) {
   await page.fill("#analyse-input", text);
   await page.click("#analyse");
-  return { report: await page.textContent("#report"), verdict: await page.textContent("#verdict"),
+  return { report: await page.textContent("#report"), verdict: await page.textContent("#analysis-verdict"),
            message: await page.textContent("#analyse-message") };
 }
 
@@ -78,7 +78,7 @@ test("half a surrogate pair is left out, and only it", async ({ page }) => {
   }, [password.slice(0, 4), password.slice(4)]);
   await page.click("#analyse");
   expect(await page.textContent("#report")).toBe(expected.report);
-  expect(await page.textContent("#verdict")).toBe(expected.verdict);
+  expect(await page.textContent("#analysis-verdict")).toBe(expected.verdict);
 });
 
 test("while typing, the report follows the text and no error interrupts", async ({ page }) => {
@@ -91,7 +91,7 @@ test("while typing, the report follows the text and no error interrupts", async 
   await page.locator("#analyse-input").pressSequentially(password.slice(9));
   await expect(page.locator("#report")).not.toHaveText("");
   expect(await page.textContent("#report")).toBe(expected.report);
-  expect(await page.textContent("#verdict")).toBe(expected.verdict);
+  expect(await page.textContent("#analysis-verdict")).toBe(expected.verdict);
   await expect(page.locator("#analyse-message")).toHaveText("");
 });
 
@@ -178,7 +178,7 @@ test.describe("with the clipboard", () => {
     await expect(opened.locator("#analyse-input")).toHaveValue(password);
     await expect(opened.locator("#report")).not.toHaveText("");
     expect(await opened.textContent("#report")).toBe(expected.report);
-    expect(await opened.textContent("#verdict")).toBe(expected.verdict);
+    expect(await opened.textContent("#analysis-verdict")).toBe(expected.verdict);
   });
 });
 

@@ -23,7 +23,7 @@ async function openAndExpectMission(page, address, password) {
   await expect(page.locator("html")).toHaveAttribute("data-ready", "true");
   await expect(page.locator("#analyse-input")).toHaveValue(password);
   await expect(page.locator("#report")).toHaveText(expected.report);
-  await expect(page.locator("#verdict")).toHaveText(expected.verdict);
+  await expect(page.locator("#analysis-verdict")).toHaveText(expected.verdict);
 }
 
 test.describe("with the clipboard", () => {

@@ -1,0 +1,64 @@
+// How the core's texts are laid out on screen. Each view keeps the text itself as the element's text
+// content, character for character (what a test or a screen reader reads is the core's text); only
+// the elements around it and the style change how it shows.
+
+// Katakana (U+30A1 to U+30FA, with the long-vowel mark) get a box of their own, so that か and カ, へ
+// and ヘ stay apart on any screen and in any screenshot; the page's legend says what the box means.
+const katakana = /[\u30a1-\u30fa\u30fc]/;
+
+// A password in large type: its groups (the core puts a full-width space between them) and its
+// characters, katakana marked. Returns whether it holds any katakana.
+export function showPassword(element, password) {
+  const groups = password.split("\u3000");
+  let anyKatakana = false;
+  const parts = [];
+  groups.forEach((group, i) => {
+    if (i > 0) {
+      const separator = document.createElement("span");
+      separator.className = "sep";
+      separator.textContent = "\u3000";
+      parts.push(separator);
+    }
+    const span = document.createElement("span");
+    span.className = "group";
+    for (const character of group) {
+      if (katakana.test(character)) {
+        const mark = document.createElement("span");
+        mark.className = "kata";
+        mark.textContent = character;
+        span.append(mark);
+        anyKatakana = true;
+      } else {
+        span.append(character);
+      }
+    }
+    parts.push(span);
+  });
+  element.replaceChildren(...parts);
+  return anyKatakana;
+}
+
+// The report as a player reads it: its first line (the password read back) in large type, then one
+// row for each "label：value" line. The line breaks stay in the text between the rows, where the grid
+// does not show them. Returns whether the password holds any katakana.
+export function showReport(element, report) {
+  const [password, ...lines] = report.split("\n");
+  const head = document.createElement("p");
+  head.className = "password";
+  const anyKatakana = showPassword(head, password);
+  const rows = document.createElement("dl");
+  rows.className = "rows";
+  for (const line of lines) {
+    if (line === "") continue;
+    const colon = line.indexOf("：");
+    const row = document.createElement("div");
+    const label = document.createElement("dt");
+    const value = document.createElement("dd");
+    label.textContent = colon < 0 ? "" : line.slice(0, colon + 1);
+    value.textContent = colon < 0 ? line : line.slice(colon + 1);
+    row.append(label, value);
+    rows.append(row, "\n");
+  }
+  element.replaceChildren(head, "\n", rows);
+  return anyKatakana;
+}
