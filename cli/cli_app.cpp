@@ -20,7 +20,7 @@
 #include "cli/suggestions.h"
 #include "cli/utf8_literal.h"
 #include "codec/decode_mail.h"
-#include "form/number_ranges.h"
+#include "form/form_fields.h"
 
 namespace quorvel {
 namespace {
@@ -37,67 +37,64 @@ struct Settings {
 
 // Each form option is added to both create and judge; after parsing, the one that ran holds it.
 struct FormOptionSet {
-  struct Entry {
-    CLI::Option* option;
-    std::optional<std::string> FormArguments::*value;
-  };
-  std::vector<Entry> entries;
+  CLI::Option* options[kFormFieldCount] = {};
 
   void Collect(FormArguments& arguments) const {
-    for (const Entry& e : entries) {
-      if (e.option->count() > 0) arguments.*e.value = e.option->as<std::string>();
+    for (const FormFieldInfo& field : kFormFields) {
+      const CLI::Option* option = options[static_cast<int32_t>(field.id)];
+      if (option->count() > 0) arguments[field.id] = option->as<std::string>();
     }
   }
 };
 
-std::string ListHelp(const char* what, const char* const* rows, int32_t rowCount, int32_t example, int32_t start,
-                     const char* usedWhen) {
-  std::string help = std::string(what) + ": row 0.." + std::to_string(rowCount - 1) +
-                     " or its exact text, e.g. " + std::to_string(example) + " or \"" + Utf8FromCore(rows[example]) +
-                     "\"; start " + std::to_string(start);
-  if (usedWhen != nullptr) help += std::string("; ") + usedWhen;
-  return help;
+// How --help tells of each field, in the form's order: what it is, an example row or number, and
+// when it counts.
+struct FieldHelp {
+  const char* what;
+  int32_t example;
+  const char* usedWhen;
+};
+constexpr FieldHelp kFieldHelp[kFormFieldCount] = {
+    {"objective", 1, nullptr},
+    {"client", 25, nullptr},
+    {"rescue target", 6, "used where the objective names one"},
+    {"item to find or deliver", 55, "used where the objective names one"},
+    {"reward type", 2, nullptr},
+    {"reward item", 67, "used where the reward type pays one"},
+    {"friend area", 1, "used where the reward type gives one"},
+    {"dungeon", 3, nullptr},
+    {"floor", 5, nullptr},
+    {nullptr, 12, "giving it or --mail-id turns hidden mode on"},  // named by its label
+    {nullptr, 4000, nullptr},
+};
+
+std::string FieldHelpText(const FormFieldInfo& field, int32_t start) {
+  const FieldHelp& help = kFieldHelp[static_cast<int32_t>(field.id)];
+  std::string text = help.what != nullptr ? help.what : Utf8FromCore(field.label);
+  const std::string range = std::to_string(field.range.min) + ".." + std::to_string(field.range.max);
+  if (field.kind == FieldKind::kList) {
+    text += ": row " + range + " or its exact text, e.g. " + std::to_string(help.example) + " or \"" +
+            Utf8FromCore(field.rows[help.example]) + "\"";
+  } else {
+    if (field.kind == FieldKind::kHiddenModeNumber) text += " (hidden mode)";
+    text += ": a whole number, -2147483648..2147483647, read as the form reads it typed (its arrows give " + range +
+            "), e.g. " + std::to_string(help.example);
+  }
+  text += "; start " + std::to_string(start);
+  if (help.usedWhen != nullptr) text += std::string("; ") + help.usedWhen;
+  return text;
 }
 
 FormOptionSet AddFormOptions(CLI::App& command) {
   const MailFormState start;
   FormOptionSet set;
-  auto add = [&](const char* name, std::optional<std::string> FormArguments::*value, const std::string& help) {
-    CLI::Option* option = command.add_option(name, help)->type_name("ROW")->group("Form");
-    set.entries.push_back({option, value});
-    return option;
-  };
-  add("--objective", &FormArguments::objective,
-      ListHelp("objective", ObjectiveCatalog, kObjectiveRows, 1, start.m_nObjective, nullptr));
-  add("--client", &FormArguments::client, ListHelp("client", SpeciesCatalog, kSpeciesRows, 25, start.m_nClient, nullptr));
-  add("--target", &FormArguments::target,
-      ListHelp("rescue target", SpeciesCatalog, kSpeciesRows, 6, start.m_nTarget,
-               "used where the objective names one"));
-  add("--item", &FormArguments::item,
-      ListHelp("item to find or deliver", ItemCatalog, kItemRows, 55, start.m_nItem,
-               "used where the objective names one"));
-  add("--reward-type", &FormArguments::rewardType,
-      ListHelp("reward type", RewardTypeCatalog, kRewardTypeRows, 2, start.m_nRewardType, nullptr));
-  add("--reward-item", &FormArguments::rewardItem,
-      ListHelp("reward item", ItemCatalog, kItemRows, 67, start.m_nRewardItem, "used where the reward type pays one"));
-  add("--reward-area", &FormArguments::rewardArea,
-      ListHelp("friend area", RewardAreaCatalog, kRewardAreaRows, 1, start.m_nRewardArea,
-               "used where the reward type gives one"));
-  add("--dungeon", &FormArguments::dungeon, ListHelp("dungeon", DungeonCatalog, kDungeonRows, 3, start.m_nDungeon, nullptr));
-  auto number = [&](const char* name, std::optional<std::string> FormArguments::*value, const std::string& help) {
-    add(name, value, help)->type_name("N");
-  };
-  const auto range = [](NumberRange r) { return std::to_string(r.min) + ".." + std::to_string(r.max); };
-  number("--floor", &FormArguments::floor,
-         "floor: a whole number, -2147483648..2147483647, taken as the form takes it typed (its arrows give " +
-             range(kFloorRange) + "), e.g. 5; start " + std::to_string(start.m_nFloor));
-  number("--mail-text", &FormArguments::mailText,
-         Utf8(u8"文面 (hidden mode): a whole number, -2147483648..2147483647 (the form's arrows give ") +
-             range(kMailTextRange) + "), e.g. 12; giving it or --mail-id turns hidden mode on; start " +
-             std::to_string(start.m_nMailText));
-  number("--mail-id", &FormArguments::mailId,
-         "ID (hidden mode): a whole number, -2147483648..2147483647 (the form's arrows give " + range(kMailIdRange) +
-             "), e.g. 4000; start " + std::to_string(start.m_nMailId));
+  for (const FormFieldInfo& field : kFormFields) {
+    const std::string help = FieldHelpText(field, start.*field.member);
+    set.options[static_cast<int32_t>(field.id)] =
+        command.add_option(OptionName(field.id), help)
+            ->type_name(field.kind == FieldKind::kList ? "ROW" : "N")
+            ->group("Form");
+  }
   return set;
 }
 
@@ -122,7 +119,9 @@ std::string Footer() {
   return "\nExit status: 0 the game takes the mission, 1 the game refuses it, 2 not a valid password (a line of\n"
          "more than " + std::to_string(kLongestLine) + " bytes is one), 64 a usage error, 66 no input (standard input "
          "held nothing),\n74 reading or writing failed (said on standard error; output stops at the first failed "
-         "write);\nwith several passwords, the worst of them. A password \"-\" stands for the lines of standard input.\n";
+         "write);\nwith several passwords, the worst of them. A password \"-\" stands for the lines of standard input.\n"
+         "\nTyped numbers (N) are stricter here than in the form: an optional \"-\" and ASCII digits, nothing\n"
+         "else, where the form also reads white space before them, a \"+\" and anything after the digits.\n";
 }
 
 std::string Examples() {

@@ -1,66 +1,78 @@
 #include "cli/form_arguments.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cstdint>
-#include <limits>
 
-#include "catalogs/catalogs.h"
 #include "cli/list_choice.h"
 #include "form/form_fields.h"
+#include "form/typed_number.h"
 
 namespace quorvel {
 namespace {
 
-const CatalogList kObjectiveList{"--objective", ObjectiveCatalog, kObjectiveRows};
-const CatalogList kClientList{"--client", SpeciesCatalog, kSpeciesRows};
-const CatalogList kTargetList{"--target", SpeciesCatalog, kSpeciesRows};
-const CatalogList kItemList{"--item", ItemCatalog, kItemRows};
-const CatalogList kRewardTypeList{"--reward-type", RewardTypeCatalog, kRewardTypeRows};
-const CatalogList kRewardItemList{"--reward-item", ItemCatalog, kItemRows};
-const CatalogList kRewardAreaList{"--reward-area", RewardAreaCatalog, kRewardAreaRows};
-const CatalogList kDungeonList{"--dungeon", DungeonCatalog, kDungeonRows};
+// What the program takes as a number: an optional "-" and ASCII digits, nothing else.
+bool IsWholeNumber(std::string_view text) {
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A whole number's text as the number's own decimal form would write it: no leading zeros, no "-0".
+std::string Canonical(std::string_view text) {
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  const std::size_t first = std::min(text.find_first_not_of('0'), text.size());
+  text.remove_prefix(first);
+  if (text.empty()) return "0";
+  return (negative ? "-" : "") + std::string(text);
+}
 
 class CFormBuilder {
  public:
   CFormBuilder(TextEncoding encoding, FormFromArguments& result) : m_encoding(encoding), m_result(result) {}
 
-  void Row(const std::optional<std::string>& value, const CatalogList& list, int32_t MailFormState::*field) {
+  void Row(const FormFieldInfo& field, const std::optional<std::string>& value) {
     if (!value) return;
     const CoreText text = CoreTextFromConsole(*value, m_encoding);
+    const std::string option = OptionName(field.id);
     if (text.invalid) {
-      m_result.errors.push_back(std::string(list.option) + ": the value is not valid UTF-8");
+      m_result.errors.push_back(option + ": the value is not valid UTF-8");
       return;
     }
+    const CatalogList list{option.c_str(), field.rows, field.rowCount};
     const std::string typed = AsTyped(*value);
     RowChoice choice = ChooseRow(list, {text.shiftJis, typed, !text.lost});
     if (!choice.error.empty()) {
       m_result.errors.push_back(std::move(choice.error));
       return;
     }
-    m_result.state.*field = choice.row;
+    m_result.state.*field.member = choice.row;
   }
 
-  // A typed number: any 32-bit value, as the form's fields take any typed number.
-  void Number(const std::optional<std::string>& value, const char* option, int32_t MailFormState::*field) {
-    if (!value) return;
-    int64_t number = 0;
-    const char* const begin = value->data();
-    const char* const end = begin + value->size();
-    const auto [stop, error] = std::from_chars(begin, end, number);
-    if (value->empty() || error == std::errc::invalid_argument || (error == std::errc() && stop != end)) {
-      m_result.errors.push_back(std::string(option) + ": \"" + AsTyped(*value) + "\" is not a whole number");
-      return;
+  // A typed number that the program takes; the form's reading of it is WithTypedNumbers'.
+  bool Acceptable(const FormFieldInfo& field, const std::string& value) {
+    const std::string option = OptionName(field.id);
+    if (!IsWholeNumber(value)) {
+      m_result.errors.push_back(option + ": \"" + AsTyped(value) + "\" is not a whole number");
+      return false;
     }
-    if (error != std::errc() || number < std::numeric_limits<int32_t>::min() ||
-        number > std::numeric_limits<int32_t>::max()) {
-      m_result.errors.push_back(std::string(option) + ": " + AsTyped(*value) + " is out of range -2147483648..2147483647");
-      return;
+    // The form reads only as much as its edit hands over, and holds a number beyond 32 bits at the
+    // nearest end of them: either way it would read another number than the one given.
+    if (value.size() > kTypedNumberMaxBytes) {
+      m_result.errors.push_back(option + ": " + value + " is longer than the " + std::to_string(kTypedNumberMaxBytes) +
+                                " characters that the form reads");
+      return false;
     }
-    m_result.state.*field = static_cast<int32_t>(number);
+    if (std::to_string(ReadTypedNumber(value)) != Canonical(value)) {
+      m_result.errors.push_back(option + ": " + value + " is out of range -2147483648..2147483647");
+      return false;
+    }
+    return true;
   }
 
-  void Unused(const std::optional<std::string>& value, bool listEnabled, const char* option, const char* why) {
-    if (value && !listEnabled) m_result.notes.push_back(std::string(option) + " is not used: " + why);
+  void Unused(const FormArguments& arguments, FormField field, const char* why) {
+    if (arguments[field] && !FieldEnabled(m_result.state, field)) {
+      m_result.notes.push_back(OptionName(field) + " is not used: " + why);
+    }
   }
 
  private:
@@ -76,36 +88,55 @@ class CFormBuilder {
 }  // namespace
 
 bool FormArguments::Any() const {
-  return objective || client || target || item || rewardType || rewardItem || rewardArea || dungeon || floor ||
-         mailText || mailId;
+  return std::any_of(values.begin(), values.end(), [](const std::optional<std::string>& v) { return v.has_value(); });
+}
+
+std::string OptionName(FormField field) {
+  std::string option = "--";
+  for (const char* c = FieldInfo(field).name; *c != '\0'; ++c) {
+    if (*c >= 'A' && *c <= 'Z') {
+      option += '-';
+      option += static_cast<char>(*c - 'A' + 'a');
+    } else {
+      option += *c;
+    }
+  }
+  return option;
 }
 
 FormFromArguments BuildForm(const FormArguments& a, TextEncoding encoding) {
   FormFromArguments result;
   CFormBuilder builder(encoding, result);
-  builder.Row(a.objective, kObjectiveList, &MailFormState::m_nObjective);
-  builder.Row(a.client, kClientList, &MailFormState::m_nClient);
-  builder.Row(a.target, kTargetList, &MailFormState::m_nTarget);
-  builder.Row(a.item, kItemList, &MailFormState::m_nItem);
-  builder.Row(a.rewardType, kRewardTypeList, &MailFormState::m_nRewardType);
-  builder.Row(a.rewardItem, kRewardItemList, &MailFormState::m_nRewardItem);
-  builder.Row(a.rewardArea, kRewardAreaList, &MailFormState::m_nRewardArea);
-  builder.Row(a.dungeon, kDungeonList, &MailFormState::m_nDungeon);
-  builder.Number(a.floor, "--floor", &MailFormState::m_nFloor);
-  if (a.mailText || a.mailId) {
-    result.state.m_bHiddenMode = 1;
-    result.state.m_nMailText = 0;
-    result.state.m_nMailId = 0;
+  // The typed texts, each the form's start value unless given.
+  std::string typed[kFormFieldCount];
+  bool numbersAcceptable = true;
+  for (const FormFieldInfo& field : kFormFields) {
+    const std::optional<std::string>& value = a[field.id];
+    if (field.kind == FieldKind::kList) {
+      builder.Row(field, value);
+      continue;
+    }
+    typed[static_cast<int32_t>(field.id)] = value ? *value : std::to_string(result.state.*field.member);
+    if (value) numbersAcceptable &= builder.Acceptable(field, *value);
   }
-  builder.Number(a.mailText, "--mail-text", &MailFormState::m_nMailText);
-  builder.Number(a.mailId, "--mail-id", &MailFormState::m_nMailId);
+  // Giving 文面 or ID asks for hidden mode, where the form shows and reads them.
+  if (a[FormField::kMailText] || a[FormField::kMailId]) {
+    result.state.m_bHiddenMode = 1;
+    for (FormField hidden : {FormField::kMailText, FormField::kMailId}) {
+      if (!a[hidden]) typed[static_cast<int32_t>(hidden)].clear();  // an empty field, as the form starts it
+    }
+  }
+  if (numbersAcceptable) {
+    result.state = WithTypedNumbers(result.state, typed[static_cast<int32_t>(FormField::kFloor)],
+                                    typed[static_cast<int32_t>(FormField::kMailText)],
+                                    typed[static_cast<int32_t>(FormField::kMailId)]);
+  }
 
   // A list that the form switches off keeps its row but does not reach the password.
-  const MailFormState& s = result.state;
-  builder.Unused(a.target, FieldEnabled(s, FormField::kTarget), "--target", "the form switches the rescue-target list off for this objective");
-  builder.Unused(a.item, FieldEnabled(s, FormField::kItem), "--item", "the form switches the item list off for this objective");
-  builder.Unused(a.rewardItem, FieldEnabled(s, FormField::kRewardItem), "--reward-item", "the form switches the reward-item list off for this reward type");
-  builder.Unused(a.rewardArea, FieldEnabled(s, FormField::kRewardArea), "--reward-area", "the form switches the reward-area list off for this reward type");
+  builder.Unused(a, FormField::kTarget, "the form switches the rescue-target list off for this objective");
+  builder.Unused(a, FormField::kItem, "the form switches the item list off for this objective");
+  builder.Unused(a, FormField::kRewardItem, "the form switches the reward-item list off for this reward type");
+  builder.Unused(a, FormField::kRewardArea, "the form switches the reward-area list off for this reward type");
   return result;
 }
 

@@ -2,6 +2,7 @@
 // exit status, for good input and for every kind of bad input.
 #include <gtest/gtest.h>
 
+#include "form/typed_number.h"
 #include "tests/cli/cli_expected.h"
 #include "tests/cli/cli_process.h"
 #include "tests/support/shift_jis_text.h"
@@ -140,13 +141,53 @@ TEST(CliCommands, ARowThatSharesItsTextWithAnotherIsReachedByItsNumber) {
   EXPECT_NE(FormPassword(first), FormPassword(last));
 }
 
+TEST(CliCommands, TypedNumbersAreTheFormsReadingOfWhatTheProgramTakes) {
+  // Taken: the form reads each as the number it shows.
+  struct Taken {
+    std::vector<std::string> options;
+    std::string floor, mailText, mailId;
+  };
+  const Taken taken[] = {
+      {{"--floor", "007"}, "007", "", ""},
+      {{"--floor", "-0"}, "-0", "", ""},
+      {{"--floor", "-2147483648"}, "-2147483648", "", ""},
+      {{"--mail-id", "0065535"}, "3", "", "0065535"},
+      {{"--mail-text", "-1", "--floor", "9"}, "9", "-1", ""},
+  };
+  for (const Taken& t : taken) {
+    SCOPED_TRACE(t.options[1]);
+    MailFormState form;
+    form.m_bHiddenMode = t.mailText.empty() && t.mailId.empty() ? 0 : 1;
+    std::vector<std::string> arguments{"create"};
+    arguments.insert(arguments.end(), t.options.begin(), t.options.end());
+    EXPECT_EQ(RunCli(arguments).out, FormPassword(WithTypedNumbers(form, t.floor, t.mailText, t.mailId)) + "\n");
+  }
+  // Refused, though the form would read a number from each.
+  const Case refused[] = {
+      {"white space first", {"create", "--floor", " 5"}, 64, "", "--floor: \" 5\" is not a whole number"},
+      {"a plus sign", {"create", "--mail-id", "+5"}, 64, "", "--mail-id: \"+5\" is not a whole number"},
+      {"more than the form reads", {"create", "--floor", "00000000000000000005"}, 64, "",
+       "--floor: 00000000000000000005 is longer than the 19 characters that the form reads"},
+      {"below 32 bits", {"create", "--mail-text", "-2147483649"}, 64, "",
+       "--mail-text: -2147483649 is out of range -2147483648..2147483647"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.what);
+    const CliResult result = RunCli(c.arguments);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(c.errContains), std::string::npos) << result.err;
+  }
+}
+
 TEST(CliCommands, HelpListsEveryOptionWithItsRangeAndAnExample) {
   const CliResult result = RunCli({"--help"});
   EXPECT_EQ(result.status, 0);
   for (const char* expected : {"--objective ROW", "row 0..4", "--client ROW", "row 0..423", "--target", "--item",
                                "row 0..239", "--reward-type", "--reward-item", "--reward-area", "row 0..3",
                                "--dungeon", "row 0..97", "--floor N", "--mail-text N", "0..255", "--mail-id N",
-                               "0..65535", "--json", "--encoding", "--form", "Examples:", "quorvel-cli read"}) {
+                               "0..65535", "--json", "--encoding", "--form", "Examples:", "quorvel-cli read",
+                               "stricter here than in the form", "66 no input", "74 reading or writing failed"}) {
     EXPECT_NE(result.out.find(expected), std::string::npos) << expected;
   }
 }
