@@ -26,7 +26,7 @@ namespace quorvel {
 
 inline constexpr int kMaxRepairCandidates = 20;
 
-// The kinds of edit, in the order of their likelihood (the ranking's order among single edits).
+// The kinds of edit.
 enum class RepairEditKind : uint8_t {
   kLookAlike,     // one character taken for its look-alike
   kSwap,          // two neighbours typed the other way round
@@ -76,9 +76,11 @@ struct PasswordRepair {
   std::vector<RepairCandidate> candidates;  // best first
 };
 
-// Best first: fewer edits first; then a mission the game takes before one it refuses, and a refused
-// one shaped as passwords are made (its unused symbols and bits zero) before the rest; then the
-// likelier kind of edit (RepairEditKind's order); then the earlier position.
+// Best first: a mission the game takes before one it refuses (and among those it takes, one that the
+// mission form makes, with 文面 and ID 0, first; among those it refuses, one shaped as made passwords
+// are, its unused symbols and bits zero, first); then the likelier edit: one look-alike, then a swap,
+// a missing or an extra character, then two look-alikes, then one other character; then the earlier
+// position.
 PasswordRepair RepairPassword(std::string_view shiftJisText, int maxCandidates = kMaxRepairCandidates);
 
 // The same for symbols already read.

@@ -44,12 +44,12 @@ TEST(RepairPassword, FindsTheIntendedPasswordForEveryKindOfMistake) {
       {"mirrored bracket", u8"００００け　０！ウ４Ｋ１０　Ｆ０エ０（", kItemReward, RepairEditKind::kLookAlike, 16, 18, true},
       {"letter for zero", u8"０Ｄ００け　０！ウ４Ｋ１０　Ｆ０エ０）", kItemReward, RepairEditKind::kLookAlike, 1, 1, true},
       {"another character", u8"００Ｆ０け　０そと♀エＧ０　あ０ケ０Ｐ", kEscort, RepairEditKind::kSubstitution, 12, 14, false},
-      {"neighbours swapped", u8"Ｂ０ひ０け　０！７ちん１０　テ０セ０Ｆ", kFriendArea, RepairEditKind::kSwap, 7, 8, false},
-      {"one left out", u8"００Ｆ０け　０＃Ｘ１Ｔ０　＞０１００", u8"" QUORVEL_START_PASSWORD, RepairEditKind::kMissing, 10, 11, false},
-      {"one typed twice", u8"００００け　０！ウウ４Ｋ１０　Ｆ０エ０）", kItemReward, RepairEditKind::kExtra, 7, 8, false},
-      {"two look-alikes", u8"００Ｆ０ケ　０そと♀エＧ０　え０け０Ｐ", kEscort, RepairEditKind::kLookAlike, 4, 4, false},
+      {"neighbours swapped", u8"Ｂ０ひ０け　０！７ちん１０　テ０セ０Ｆ", kFriendArea, RepairEditKind::kSwap, 7, 8, true},
+      {"one left out", u8"００Ｆ０け　０＃Ｘ１Ｔ０　＞０１００", u8"" QUORVEL_START_PASSWORD, RepairEditKind::kMissing, 10, 11, true},
+      {"one typed twice", u8"００００け　０！ウウ４Ｋ１０　Ｆ０エ０）", kItemReward, RepairEditKind::kExtra, 7, 8, true},
+      {"two look-alikes", u8"００Ｆ０ケ　０そと♀エＧ０　え０け０Ｐ", kEscort, RepairEditKind::kLookAlike, 4, 4, true},
       {"half-width, one look-alike", u8"00F0ｹ 0SX6ﾁ60 P010>", kRescue, RepairEditKind::kLookAlike, 4, 4, true},
-      {"hyphens, one swapped", u8"B0ひ0け-0!ち7ん10-ﾃ0ｾF0", kFriendArea, RepairEditKind::kSwap, 15, 17, false},
+      {"hyphens, one swapped", u8"B0ひ0け-0!ち7ん10-ﾃ0ｾF0", kFriendArea, RepairEditKind::kSwap, 15, 17, true},
   };
   for (const Mistake& m : mistakes) {
     SCOPED_TRACE(m.what);

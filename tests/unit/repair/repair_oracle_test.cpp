@@ -152,14 +152,10 @@ TEST(RepairOracle, FindsWhatEveryEditOnTheTextFinds) {
     EXPECT_EQ(searched, BruteForce(typed)) << "round " << round;
     EXPECT_EQ(repair.outcome, searched.empty() ? RepairOutcome::kTooFar : RepairOutcome::kCandidates);
 
-    // Fewer edits first; among as many, a mission the game takes before one it refuses.
+    // A mission the game takes before one it refuses.
     for (std::size_t i = 1; i < repair.candidates.size(); ++i) {
-      const RepairCandidate& a = repair.candidates[i - 1];
-      const RepairCandidate& b = repair.candidates[i];
-      ASSERT_LE(a.editCount, b.editCount) << "round " << round << " at " << i;
-      if (a.editCount == b.editCount) {
-        EXPECT_FALSE(!a.verdict.Accepted() && b.verdict.Accepted()) << "round " << round << " at " << i;
-      }
+      EXPECT_FALSE(!repair.candidates[i - 1].verdict.Accepted() && repair.candidates[i].verdict.Accepted())
+          << "round " << round << " at " << i;
     }
   }
   EXPECT_GT(compared, 50);

@@ -1,0 +1,54 @@
+// Time to repair one typed text: the search over every edit, ranking, and the verdict lines of the
+// 20 candidates given; by the number of symbols read (17: substitutions, swaps and look-alike pairs;
+// 16: insertions; 18: removals), on the seeded random set of repair_mistakes.h. And the page's
+// request over it, which adds the UTF-8 conversions and the summaries.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "repair/password_repair.h"
+#include "tests/bench/repair_mistakes.h"
+#include "text/shift_jis.h"
+#include "web/binding/web_repair.h"
+
+namespace quorvel {
+namespace {
+
+std::vector<std::string> Texts(bench::MistakeKind mistake) {
+  bench::CMistakeMaker maker(19);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 256; ++i) {
+    const bench::MissionKind mission = i % 2 == 0 ? bench::MissionKind::kTaken : bench::MissionKind::kRandom;
+    texts.push_back(maker.Make(mission, mistake).typed);
+  }
+  return texts;
+}
+
+void BM_RepairPassword(benchmark::State& state, bench::MistakeKind mistake) {
+  const std::vector<std::string> texts = Texts(mistake);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    PasswordRepair repair = RepairPassword(texts[i++ % texts.size()]);
+    benchmark::DoNotOptimize(repair);
+  }
+}
+BENCHMARK_CAPTURE(BM_RepairPassword, seventeen_symbols, bench::MistakeKind::kSubstitution)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RepairPassword, sixteen_symbols, bench::MistakeKind::kMissing)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RepairPassword, eighteen_symbols, bench::MistakeKind::kExtra)->Unit(benchmark::kMicrosecond);
+
+// The page asks for five, in UTF-8.
+void BM_WebRepair(benchmark::State& state) {
+  std::vector<std::string> texts;
+  for (const std::string& t : Texts(bench::MistakeKind::kSubstitution)) texts.push_back(Utf8FromShiftJis(t));
+  std::size_t i = 0;
+  for (auto _ : state) {
+    WebRepair repair = RepairTypedPassword(texts[i++ % texts.size()], 5);
+    benchmark::DoNotOptimize(repair);
+  }
+}
+BENCHMARK(BM_WebRepair)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace quorvel
+
+BENCHMARK_MAIN();
