@@ -1,6 +1,7 @@
 // Browser tests of quorvel.html in Debian's chromium (no browser download). The page, the native
 // program that gives the expected results, the browser and the results folder can each be named by an
 // environment variable; tools/test.sh names them for its build folders.
+const os = require("node:os");
 const path = require("node:path");
 const { execFileSync } = require("node:child_process");
 const { defineConfig } = require("@playwright/test");
@@ -26,7 +27,8 @@ module.exports = defineConfig({
   outputDir: process.env.QUORVEL_WEB_RESULTS || path.join(root, "build/web-test-results"),
   reporter: [["list"]],
   fullyParallel: true,
-  workers: 4,
+  // No more browsers at once than the cores this run may use (taskset counts): each is busy.
+  workers: Math.max(1, Math.min(4, os.availableParallelism())),
   use: {
     browserName: "chromium",
     headless: true,

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "web/binding/web_form.h"
+#include "web/binding/web_repair.h"
 
 using namespace quorvel;
 
@@ -58,6 +59,31 @@ int32_t Answer(std::string text) {
 
 std::string_view Input(int32_t bytes) {
   return {g_input, static_cast<std::size_t>(bytes < 0 ? 0 : bytes > kInputCapacity ? kInputCapacity : bytes)};
+}
+
+const char* RepairOutcomeName(RepairOutcome outcome) {
+  switch (outcome) {
+    case RepairOutcome::kAlreadyValid: return "alreadyValid";
+    case RepairOutcome::kCandidates: return "candidates";
+    case RepairOutcome::kTooFar: break;
+  }
+  return "tooFar";
+}
+
+// The outcome's name, then a record for each candidate: its password, the places of its changed
+// characters (joined by ","), its mission in one line, its verdict, and "1" when the game takes it.
+std::string RepairAnswer(const WebRepair& repair) {
+  std::string out = RepairOutcomeName(repair.outcome);
+  for (const WebRepairCandidate& candidate : repair.candidates) {
+    std::string changed;
+    for (int32_t position : candidate.changed) (changed += changed.empty() ? "" : ",") += std::to_string(position);
+    out += kRecord;
+    for (const std::string* unit : {&candidate.password, static_cast<const std::string*>(&changed), &candidate.summary, &candidate.verdict}) {
+      (out += *unit) += kUnit;
+    }
+    out += candidate.accepted ? "1" : "0";
+  }
+  return out;
 }
 
 std::string Schema() {
@@ -121,6 +147,12 @@ EMSCRIPTEN_KEEPALIVE int32_t quorvel_analyse(int32_t bytes, int32_t offerUnlock)
   Put(3, g_analysis.verdict);
   return static_cast<int32_t>(g_analysis.outcome) | (g_analysis.hiddenModeAfter ? kHiddenModeAfter : 0) |
          (g_analysis.verdictOfPassword ? kVerdictOfPassword : 0);
+}
+
+// もしかして: the valid passwords a few edits away from the text in the input buffer, at most
+// `count` of them, best first (RepairAnswer).
+EMSCRIPTEN_KEEPALIVE int32_t quorvel_repair(int32_t bytes, int32_t count) {
+  return Answer(RepairAnswer(RepairTypedPassword(Input(bytes), count)));
 }
 
 }  // extern "C"

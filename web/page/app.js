@@ -7,7 +7,7 @@
 import { CoreStopped, compileCore, loadQuorvelCore } from "./core_loader.js";
 import { copyText } from "./copy_text.js";
 import { startFeatures } from "./features/features.js";
-import { showPassword, showReport } from "./views.js";
+import { showPassword, showReport, showSuggestions } from "./views.js";
 
 // Compiling the core starts at once, while the page renders.
 compileCore();
@@ -20,6 +20,9 @@ const kPasswordLimit = 2000;
 const kPasswordCut = `長すぎるため、先頭の${kPasswordLimit.toLocaleString("ja-JP")}文字だけを解析します。`;
 // The core reads a typed number from its first bytes only; a longer text reads the same cut here.
 const kNumberLimit = 64;
+// The repair's candidates under an analysis that found no password, or one the game refuses.
+const kSuggestionsHeading = "もしかして：";
+const kSuggestionCount = 5;
 const kCoreReloaded = "処理が止まったため、読み込み直しました。もう一度お試しください。";
 const kLoadFailed = "読み込めませんでした。";
 
@@ -186,6 +189,17 @@ function analyseAsTyped() {
   const { text, cut } = passwordText();
   showAnalysis(core.analyseMail(readForm(), text, false));
   showMessage($("analyse-message"), cut ? kPasswordCut : "", cut ? "info" : "");
+  $("suggestions").replaceChildren();
+}
+
+// The passwords a few edits away from a text, when the core finds any (never for one it takes).
+function suggest(text) {
+  const repair = core.repair(text, kSuggestionCount);
+  showSuggestions($("suggestions"), kSuggestionsHeading, repair.candidates, guarded((password) => {
+    $("analyse-input").value = password;
+    analyse(password, false);
+    $("analyse-input").focus();
+  }));
 }
 
 // The analysis command: the unlock first (while hidden mode is off), then decoding.
@@ -204,6 +218,8 @@ function analyse(text, offerUnlock, cut = false) {
   } else {
     showMessage($("analyse-message"), cut ? kPasswordCut : "", cut ? "info" : "");
   }
+  if (result.outcome === "unlocked") $("suggestions").replaceChildren();
+  else suggest(text);
 }
 
 async function copy(text, messageElement) {

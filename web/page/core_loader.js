@@ -194,6 +194,17 @@ function callsOf(module, schema, memory, guard) {
       handedHiddenMode = result.hiddenModeAfter;  // the module's form takes the unlock itself
       return result;
     }),
+    // もしかして: { outcome ("alreadyValid", "candidates", "tooFar"), candidates: [{ password, changed
+    // (the places of the changed characters in the password), summary, verdict, accepted }] }, best
+    // first, at most `count`.
+    repair: guard((typed, count) => {
+      const [outcome, ...records] = text(module._quorvel_repair(send(typed), count)).split(kRecord);
+      const candidates = records.map((record) => {
+        const [password, changed, summary, verdict, accepted] = record.split(kUnit);
+        return { password, changed: changed === "" ? [] : changed.split(",").map(Number), summary, verdict, accepted: accepted === "1" };
+      });
+      return { outcome, candidates };
+    }),
     // The sharing and history features' own requests (features/feature_core.js), with the guard.
     features: Object.fromEntries(Object.entries(bindFeatureCore(module)).map(([name, call]) => [name, guard(call)])),
   };

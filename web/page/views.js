@@ -62,3 +62,38 @@ export function showReport(element, report) {
   element.replaceChildren(head, "\n", rows);
   return anyKatakana;
 }
+
+// もしかして: a button for each candidate, its password with the changed characters marked and its
+// mission in one line; choose(password) when one is pressed.
+export function showSuggestions(element, heading, candidates, choose) {
+  if (candidates.length === 0) {
+    element.replaceChildren();
+    return;
+  }
+  const title = document.createElement("p");
+  title.className = "suggestions-heading";
+  title.textContent = heading;
+  const buttons = candidates.map((candidate) => {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.className = "suggestion";
+    const password = document.createElement("span");
+    password.className = "suggestion-password";
+    [...candidate.password].forEach((character, place) => {
+      if (!candidate.changed.includes(place)) {
+        password.append(character);
+        return;
+      }
+      const mark = document.createElement("mark");
+      mark.textContent = character;
+      password.append(mark);
+    });
+    const summary = document.createElement("span");
+    summary.className = "suggestion-summary";
+    summary.textContent = candidate.summary;
+    button.append(password, summary);
+    button.addEventListener("click", () => choose(candidate.password));
+    return button;
+  });
+  element.replaceChildren(title, ...buttons);
+}

@@ -61,6 +61,7 @@ test("typed passwords give the native report and verdict, or the error text", as
   const expected = S.nativeAnalyse(typed.map((t) => t.text.replace(/[\r\n]/g, "")));
   expect(expected.filter(Boolean).length).toBeGreaterThan(passwords.length * 5);  // most variations read
 
+  test.setTimeout(S.timeForActions(typed.length * 5));
   await S.openPage(page);
   for (const [i, t] of typed.entries()) await expectOutcome(page, t.text, expected[i], t.label);
 });

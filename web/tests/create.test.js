@@ -49,6 +49,10 @@ function randomForms(count, seed) {
   }));
 }
 
+// What filling one form and making its password takes: the lists, the three numbers, the button and
+// the reading back.
+const kActionsPerForm = S.listIds.length + 3 + 1 + 2;
+
 async function createEach(page, forms, hidden) {
   const seen = [];
   for (const form of forms) {
@@ -73,17 +77,27 @@ async function unlock(page) {
 }
 
 test("a table of forms gives the native passwords and verdicts", async ({ page }) => {
+  test.setTimeout(S.timeForActions((tableOfForms.length + hiddenForms.length) * kActionsPerForm));
   await S.openPage(page);
   await createEach(page, tableOfForms, false);
   await unlock(page);
   await createEach(page, hiddenForms, true);
 });
 
+// Split in two, each with time for its forms.
 test("random forms give the native passwords and verdicts", async ({ page }) => {
+  const forms = randomForms(20, 20261222);
+  test.setTimeout(S.timeForActions(forms.length * kActionsPerForm));
   await S.openPage(page);
-  await createEach(page, randomForms(20, 20261222), false);
+  await createEach(page, forms, false);
+});
+
+test("random forms in hidden mode give the native passwords and verdicts", async ({ page }) => {
+  const forms = randomForms(20, 12);
+  test.setTimeout(S.timeForActions(forms.length * kActionsPerForm + 3));
+  await S.openPage(page);
   await unlock(page);
-  await createEach(page, randomForms(20, 12), true);
+  await createEach(page, forms, true);
 });
 
 test("the password is 19 characters and goes when the form changes", async ({ page }) => {

@@ -94,6 +94,12 @@ const unlockPhrase = process.env.QUORVEL_WEB_UNLOCK_PHRASE || "secret mail";
 // The window's text for a password that does not decode.
 const invalidPasswordText = "無効なパスワード。\n誤字脱字がないか確認してください。";
 
+// A test that loops over browser actions gets time for each of them, so that a slow or busy machine
+// (two cores, other builds running) makes it slower, never failed: a fixed 30 s would time it out.
+function timeForActions(actions) {
+  return 15000 + actions * 1000;
+}
+
 function screenshotPath(name) {
   fs.mkdirSync(artifacts, { recursive: true });
   return path.join(artifacts, `${name}.png`);
@@ -101,5 +107,5 @@ function screenshotPath(name) {
 
 module.exports = {
   pagePath, pageUrl, listIds, native, nativeCreate, nativeAnalyse, nativeUnlock, nativeLists, openPage, fillForm, formOnPage,
-  unlockPhrase, invalidPasswordText, screenshotPath,
+  unlockPhrase, invalidPasswordText, screenshotPath, timeForActions,
 };
