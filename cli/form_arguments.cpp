@@ -23,7 +23,9 @@ std::string Canonical(std::string_view text) {
   const std::size_t first = std::min(text.find_first_not_of('0'), text.size());
   text.remove_prefix(first);
   if (text.empty()) return "0";
-  return (negative ? "-" : "") + std::string(text);
+  std::string canonical(negative ? 1 : 0, '-');
+  canonical.append(text);
+  return canonical;
 }
 
 class CFormBuilder {
