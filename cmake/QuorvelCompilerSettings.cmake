@@ -25,6 +25,12 @@ if(QUORVEL_WARNINGS_AS_ERRORS)
   endif()
 endif()
 
+# Two builds of one commit give the same executables, byte for byte: GNU ld would write the time of
+# the link into the PE header (and so into its checksum).
+if(MINGW)
+  target_link_options(quorvel_compiler_settings INTERFACE -Wl,--no-insert-timestamp)
+endif()
+
 # AddressSanitizer and UndefinedBehaviorSanitizer for the native test build.
 option(QUORVEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 if(QUORVEL_SANITIZE AND NOT MSVC)

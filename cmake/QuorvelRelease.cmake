@@ -43,4 +43,5 @@ set(CPACK_PACKAGE_FILE_NAME quorvel-${PROJECT_VERSION}-win64)
 # One folder inside the archive, so that unpacking it puts nothing loose beside the player's files.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/release)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/QuorvelReleaseStamp.cmake)
 include(CPack)
