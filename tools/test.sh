@@ -212,6 +212,43 @@ check_release() {
   return "$status"
 }
 
+# Japanese on a Wine that is not set up for it: a prefix without the font substitutes, in LANG=C and
+# in Japanese. The dialog tests (every text whole, in a font that has Japanese, among them) pass
+# there too, and the screenshots show it (artifacts/plain-prefix-LANG/).
+plain_prefix_tests() {
+  local lang status=0
+  quorvel_wine_env_init "$(folder windows)" plain && quorvel_wine_prefix_ensure || return 1
+  for lang in C ja_JP.UTF-8; do
+    quorvel_wineserver_restart
+    LANG=$lang LC_ALL=$lang ctest --test-dir "$(folder windows)" --output-on-failure -R '^windows_dialog_tests$' \
+      --no-tests=error || status=1
+    rm -rf "$artifacts/plain-prefix-$lang"
+    LANG=$lang LC_ALL=$lang quorvel_screenshot_scenes "$(folder windows)" "$artifacts/plain-prefix-$lang" \
+      main-window about-box password-dialog report-box | sed 's/^/saved /'
+    [[ -s $artifacts/plain-prefix-$lang/main-window.png ]] || status=1
+  done
+  quorvel_wineserver_restart
+  return "$status"
+}
+
+# Two builds of one commit, in two folders, give the same quorvel.exe, quorvel-cli.exe and release
+# archive, byte for byte. The second build leaves the tests out, which changes none of the three.
+reproducible_builds() {
+  local again status=0 name archive first
+  again=$(folder windows-again)
+  configure_and_build windows windows-again -DQUORVEL_BUILD_TESTS=OFF || return 1
+  for name in ui/quorvel.exe cli/quorvel-cli.exe; do
+    [[ -f $(folder windows)/$name ]] || continue
+    cmp "$(folder windows)/$name" "$again/$name" && echo "the same in both builds: $name" || status=1
+  done
+  archive=$(QUORVEL_BUILD_ROOT=$build_root QUORVEL_RELEASE_WINDOWS_BUILD=$again bash tools/release.sh) || return 1
+  first=("$(folder windows)"/release/quorvel-*-win64.zip)
+  [[ -f ${first[0]} ]] || QUORVEL_BUILD_ROOT=$build_root bash tools/release.sh >/dev/null || return 1
+  first=("$(folder windows)"/release/quorvel-*-win64.zip)
+  cmp "${first[0]}" "$archive" && echo "the same in both builds: $(basename "$archive")" || status=1
+  return "$status"
+}
+
 # --- the steps ------------------------------------------------------------------------------------
 # One a line: `preset_steps PRESET` (configure, build, ctest), `build_step`, `ctest_step NAME FOLDER
 # ARGS...`, `tests_step NAME COMMAND...` (any test runner whose counts it reads), `step NAME COMMAND...`;
@@ -228,10 +265,12 @@ is_built windows && ctest_step "windows: quorvel.exe imports only Windows DLLs" 
 wine_ready && has_hidden_tests && build_step windows windows-other-digest -DQUORVEL_UNLOCK_DIGEST="$other_digest" -- --target quorvel quorvel_e2e && other_digest_tests
 step "fuzz: smoke run, 30 s" bash tests/fuzz/smoke.sh "$(folder fuzz)" 30
 wine_ready && { quorvel_wineserver_restart; LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 step screenshots take_screenshots; }
+wine_ready && tests_step "windows: Japanese under a prefix without the font substitutes, LANG=C and ja_JP.UTF-8" plain_prefix_tests
 build_step web
 is_built native && is_built web && tests_step "web: browser tests in chromium (Playwright)" web_tests
 is_built native && is_built web && build_step web web-other-digest -DQUORVEL_UNLOCK_DIGEST="$other_digest" && tests_step "web, another unlock digest: hidden mode in chromium" web_other_digest_tests
 is_built windows && step "release archive: made and checked" check_release
+is_built windows && step "windows: two builds of one commit give the same executables and archive" reproducible_builds
 
 # --- summary --------------------------------------------------------------------------------------
 printf '\n== summary (%d s)\n' $((SECONDS - started))

@@ -3,6 +3,8 @@
 #
 #   source tools/wine-env.sh
 #   quorvel_wine_env_init BUILD_DIR      # WINEPREFIX=BUILD_DIR/wine-prefix and the quiet Wine settings
+#   quorvel_wine_env_init BUILD_DIR plain  # BUILD_DIR/wine-prefix-plain: the same without the font
+#                                          # substitutes, as a player's own Wine would be
 #   quorvel_xvfb_start                   # a private Xvfb on a display it picks itself; exports DISPLAY
 #   quorvel_wine_prefix_ensure           # makes the prefix once (wineboot, registry); reused after
 #   quorvel_wine PROGRAM ARGS...         # wine under a timeout (QUORVEL_WINE_TIMEOUT seconds)
@@ -15,7 +17,10 @@
 # - ShowCrashDialog = 0: a crashing program ends (and fails its test) instead of waiting for a click.
 # - A virtual desktop: on bare Xvfb there is no window manager and Wine waits up to 2 s for every
 #   window that closes; the desktop also gives windows a frame and the focus.
-# - FontSubstitutes to IPAPGothic (fonts-ipafont): without a CJK font every Japanese glyph is a box.
+# - FontSubstitutes to IPAPGothic (fonts-ipafont): without a CJK font every Japanese glyph is a box
+#   in the message boxes and captions, which the system draws in its own fonts. (The program's own
+#   dialogs find a Japanese font themselves where the one they name is missing: the plain prefix
+#   is there to test that.)
 #   Under a Japanese LANG, Wine itself points "MS Shell Dlg" (the message boxes' and captions' font)
 #   at "MS UI Gothic", which no Linux has; a font replacement, which Wine leaves alone, maps that to
 #   IPAPGothic too.
@@ -57,7 +62,13 @@ quorvel_wine_env_init() {
   local build_dir=$1
   mkdir -p "$build_dir"
   build_dir=$(cd "$build_dir" && pwd)
-  export WINEPREFIX="$build_dir/wine-prefix"
+  if [[ ${2:-} == plain ]]; then
+    QUORVEL_WINE_PLAIN=1
+    export WINEPREFIX="$build_dir/wine-prefix-plain"
+  else
+    unset QUORVEL_WINE_PLAIN
+    export WINEPREFIX="$build_dir/wine-prefix"
+  fi
   export WINEARCH=win64
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -108,12 +119,14 @@ quorvel__write_prefix_reg() {
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrashDialog"=dword:00000000\r\n\r\n'
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\Explorer]\r\n"Desktop"="Default"\r\n\r\n'
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\Explorer\\Desktops]\r\n"Default"="1024x768"\r\n\r\n'
-    printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
-    for face in 'ＭＳ Ｐゴシック' 'MS PGothic' 'MS Shell Dlg' 'MS Shell Dlg 2' 'Tahoma'; do
-      printf '"%s"="IPAPGothic"\r\n' "$face"
-    done
-    printf '\r\n'
-    printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"MS UI Gothic"="IPAPGothic"\r\n\r\n'
+    if [[ -z ${QUORVEL_WINE_PLAIN:-} ]]; then
+      printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
+      for face in 'ＭＳ Ｐゴシック' 'MS PGothic' 'MS Shell Dlg' 'MS Shell Dlg 2' 'Tahoma'; do
+        printf '"%s"="IPAPGothic"\r\n' "$face"
+      done
+      printf '\r\n'
+      printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"MS UI Gothic"="IPAPGothic"\r\n\r\n'
+    fi
   } | { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE; } >"$file"
 }
 
@@ -158,9 +171,10 @@ quorvel__install_wine_fonts() {
   cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
-# regedit writes the registry files when the wineserver ends; the font substitutes are the proof.
+# regedit writes the registry files when the wineserver ends; the font substitutes (in a plain
+# prefix, the virtual desktop) are the proof.
 quorvel__prefix_has_settings() {
-  grep -q '"MS Shell Dlg"="IPAPGothic"' "$WINEPREFIX/system.reg" 2>/dev/null &&
+  { [[ -n ${QUORVEL_WINE_PLAIN:-} ]] || grep -q '"MS Shell Dlg"="IPAPGothic"' "$WINEPREFIX/system.reg" 2>/dev/null; } &&
     grep -q '"Desktop"="Default"' "$WINEPREFIX/user.reg" 2>/dev/null
 }
 

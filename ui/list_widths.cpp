@@ -66,7 +66,11 @@ bool CListTips::Create(HWND dialog) {
   m_hTips = ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr,
                               ::GetModuleHandleW(nullptr), nullptr);
-  return m_hTips != nullptr;
+  if (m_hTips == nullptr) return false;
+  // The tip shows a row as the list does, in the dialog's font: the system's tooltip font may have
+  // no Japanese glyphs (a Wine not set up for Japanese).
+  ::SendMessageW(m_hTips, WM_SETFONT, static_cast<WPARAM>(::SendMessageW(dialog, WM_GETFONT, 0, 0)), FALSE);
+  return true;
 }
 
 void CListTips::Add(CComboBox& list) {

@@ -11,12 +11,14 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "hidden/unlock.h"
 #include "tests/support/shift_jis_text.h"
 #include "tests/support/start_mission.h"
 #include "tests/windows/modal_driver.h"
 #include "ui/framework/app.h"
+#include "ui/framework/dialog_font.h"
 #include "ui/mail_dlg.h"
 #include "ui/resources/resource.h"
 #include "version.h"
@@ -335,6 +337,65 @@ TEST(MainDialog, AListLeftWithNoSelectionKeepsItsLastRow) {
   EXPECT_TRUE(areaEnabled);
   EXPECT_EQ(created.text, L"「０Ｆ０け　０！ち１Ａ００　＞０セ００");
   EXPECT_EQ(driver.Unexpected(), 0);
+}
+
+// Every text of a dialog, in the dialog's own font: each character has a glyph there, and the text
+// fits its control, across and down. The font is the templates' own where the system has it, and
+// an installed Japanese font where not (ui/framework/dialog_font.h).
+void ExpectEveryTextShownWhole(HWND dialog, const char* name) {
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0));
+  LOGFONTW made{};
+  ASSERT_NE(GetObjectW(font, sizeof made, &made), 0) << name;
+  EXPECT_EQ(std::wstring(made.lfFaceName), quorvel::DialogFaceFor(L"ＭＳ Ｐゴシック")) << name;
+  HDC dc = GetDC(dialog);
+  HGDIOBJ old = SelectObject(dc, font);
+  int texts = 0;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t className[32] = {};
+    GetClassNameW(child, className, 32);
+    const bool isButton = _wcsicmp(className, L"Button") == 0;
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
+    const DWORD staticType = style & SS_TYPEMASK;
+    const bool isText = _wcsicmp(className, L"Static") == 0 && (staticType == SS_LEFT || staticType == SS_RIGHT);
+    const std::wstring text = WindowText(child);
+    if ((!isButton && !isText) || text.empty()) continue;
+    ++texts;
+    const std::string what = std::string(name) + ": " + testing::PrintToString(text);
+    std::vector<WORD> glyphs(text.size());
+    GetGlyphIndicesW(dc, text.c_str(), static_cast<int>(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), WORD{0xFFFF}), 0) << what << ": characters without a glyph";
+    RECT needed{};
+    const UINT prefix = isText && (style & SS_NOPREFIX) != 0 ? DT_NOPREFIX : 0;
+    DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_SINGLELINE | prefix);
+    RECT room{};
+    GetClientRect(child, &room);
+    // A push button draws its text inside its frame and the focus rectangle.
+    const int frame = isButton ? 2 * (GetSystemMetrics(SM_CXEDGE) + 1) : 0;
+    EXPECT_LE(needed.right - needed.left, room.right - frame) << what << ": cut off at the right";
+    EXPECT_LE(needed.bottom - needed.top, room.bottom) << what << ": cut off below";
+  }
+  SelectObject(dc, old);
+  ReleaseDC(dialog, dc);
+  EXPECT_GT(texts, 0) << name;
+}
+
+TEST(Dialogs, ShowEveryTextWholeInAFontThatHasJapanese) {
+  ModalDriver driver;
+  RunMainDialog(driver, [&](HWND main) {
+    ExpectEveryTextShownWhole(main, "main window");
+    driver.Then([](HWND about) {
+      ExpectEveryTextShownWhole(about, "About box");
+      PostCommand(about, IDOK);
+    });
+    SendMessageW(main, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    driver.Then([](HWND password) {
+      ExpectEveryTextShownWhole(password, "password dialog");
+      PostCommand(password, IDCANCEL);
+    });
+    Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+  });
+  EXPECT_EQ(driver.Unexpected(), 0);
+  EXPECT_EQ(driver.Pending(), 0u);
 }
 
 // Under Wine an open list closed with Escape keeps the row last under the mouse in its box, and

@@ -9,8 +9,10 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ui/framework/dialog_font.h"
 #include "ui/resources/resource.h"
 #include "version.h"  // generated from the project's version
 
@@ -74,11 +76,16 @@ std::wstring ClassName(std::wstring name) {
   return name;
 }
 
-Template LoadTemplate(int id) {
-  Template t;
+// The bytes of dialog id's template in the module.
+std::pair<const BYTE*, std::size_t> TemplateBytes(int id) {
   HRSRC found = FindResourceExW(nullptr, MAKEINTRESOURCEW(5), MAKEINTRESOURCEW(id), MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT));
-  if (found == nullptr) return t;
-  const auto* base = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, found)));
+  if (found == nullptr) return {nullptr, 0};
+  return {static_cast<const BYTE*>(LockResource(LoadResource(nullptr, found))), SizeofResource(nullptr, found)};
+}
+
+Template ParseTemplate(const BYTE* base) {
+  Template t;
+  if (base == nullptr) return t;
   Reader r(base);
   const bool extended = reinterpret_cast<const WORD*>(base)[1] == 0xFFFF;
   WORD count;
@@ -120,6 +127,8 @@ Template LoadTemplate(int id) {
   }
   return t;
 }
+
+Template LoadTemplate(int id) { return ParseTemplate(TemplateBytes(id).first); }
 
 void ExpectControls(const Template& t, const std::vector<Control>& expected) {
   ASSERT_EQ(t.controls.size(), expected.size());
@@ -219,6 +228,36 @@ TEST(Templates, PasswordDialog) {
       {IDCANCEL, L"Button", kButton, 130, 32, 50, 14, L"ｷｬﾝｾﾙ"},
       {IDC_PASSWORD, L"Edit", kChild | ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 7, 7, 173, 12, L""},
   });
+}
+
+// Where the system lacks the templates' font, a dialog is made from a copy that names another: the
+// copy differs in the face alone. Faces of odd and even lengths move the controls by different
+// paddings, which must keep each control's template DWORD-aligned.
+TEST(Templates, ACopyNamingAnotherFaceKeepsEverythingElse) {
+  for (int id : {IDD_MAIL_DIALOG, IDD_ABOUTBOX, IDD_PASSWORD_DIALOG}) {
+    const auto [bytes, size] = TemplateBytes(id);
+    ASSERT_NE(bytes, nullptr) << id;
+    const Template original = ParseTemplate(bytes);
+    EXPECT_EQ(quorvel::TemplateFace(bytes, size), original.font) << id;
+    for (const wchar_t* face : {L"A", L"AB", L"IPAPGothic", L"IPA Pゴシック", L"Noto Sans CJK JP Regular"}) {
+      SCOPED_TRACE(std::to_string(id) + " with a face of " + std::to_string(std::wcslen(face)) + " characters");
+      const std::vector<DWORD> copy = quorvel::TemplateWithFace(bytes, size, face);
+      ASSERT_FALSE(copy.empty());
+      const Template t = ParseTemplate(reinterpret_cast<const BYTE*>(copy.data()));
+      EXPECT_EQ(t.font, face);
+      EXPECT_EQ(quorvel::TemplateFace(copy.data(), copy.size() * sizeof(DWORD)), face);
+      EXPECT_EQ(t.style, original.style);
+      EXPECT_EQ(t.exStyle, original.exStyle);
+      EXPECT_EQ(t.caption, original.caption);
+      EXPECT_EQ(t.pointSize, original.pointSize);
+      EXPECT_EQ(t.cx, original.cx);
+      EXPECT_EQ(t.cy, original.cy);
+      ExpectControls(t, original.controls);
+    }
+    // A template cut short is no template: no copy, no face.
+    EXPECT_TRUE(quorvel::TemplateWithFace(bytes, 30, L"A").empty()) << id;
+    EXPECT_EQ(quorvel::TemplateFace(bytes, 30), L"") << id;
+  }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "ui/framework/app.h"
 #include "ui/framework/code_page.h"
+#include "ui/framework/dialog_font.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
   ON_COMMAND(IDOK, OnOK)
@@ -75,7 +77,23 @@ INT_PTR CDialog::DoModal() {
     CWnd* main = AfxGetMainWnd();
     if (main != nullptr && main != this) owner = main->m_hWnd;
   }
-  return DialogBoxParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_nIDTemplate), owner, &CDialog::DialogProc,
+  const HINSTANCE instance = AfxGetResourceHandle();
+  // A system without the template's font gets a copy of the template that names a Japanese font it
+  // has (dialog_font.h); the template itself otherwise, and when it cannot be read.
+  if (const HRSRC resource = FindResourceW(instance, MAKEINTRESOURCEW(m_nIDTemplate), RT_DIALOG)) {
+    const void* const dialogTemplate = LockResource(LoadResource(instance, resource));
+    const std::size_t size = SizeofResource(instance, resource);
+    const std::wstring face = quorvel::TemplateFace(dialogTemplate, size);
+    const std::wstring chosen = face.empty() ? face : quorvel::DialogFaceFor(face);
+    if (chosen != face) {
+      const std::vector<DWORD> copy = quorvel::TemplateWithFace(dialogTemplate, size, chosen);
+      if (!copy.empty()) {
+        return DialogBoxIndirectParamW(instance, reinterpret_cast<const DLGTEMPLATE*>(copy.data()), owner,
+                                       &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+      }
+    }
+  }
+  return DialogBoxParamW(instance, MAKEINTRESOURCEW(m_nIDTemplate), owner, &CDialog::DialogProc,
                          reinterpret_cast<LPARAM>(this));
 }
 
