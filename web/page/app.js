@@ -294,7 +294,12 @@ function wireEvents() {
   $("share").addEventListener("click", guarded(async () => {
     const share = features.shareLink($("password").textContent);
     await copy(share.link, $("create-message"));
-    if (share.note && $("create-message").dataset.kind !== "error") showMessage($("create-message"), share.note, "info");
+    // After what the copy said, where the link works.
+    const message = $("create-message");
+    if (share.note && message.dataset.kind !== "error") {
+      showMessage(message, message.textContent === "" ? share.note : `${message.textContent}
+${share.note}`, "info");
+    }
   }));
   $("copy-report").addEventListener("click", () => copy(clipboardReport, $("copy-report-message")));
   window.addEventListener("hashchange", guarded(analyseAddress));

@@ -17,7 +17,7 @@ async function readQr(page, name) {
   return execFileSync("zbarimg", ["--raw", "-q", file], { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] }).replace(/\n$/, "");
 }
 
-test("the QR code holds the password made or read, and goes when the password does", async ({ page }) => {
+test("the QR code holds the password made or read last that the page still shows", async ({ page }) => {
   await S.openPage(page);
   await expect(page.locator("#qr")).toBeHidden();
   await S.fillForm(page, { rows: { objective: 1, client: 423, target: 300, item: 0, "reward-type": 4, "reward-item": 0, "reward-area": 2, dungeon: 63 }, floor: "9" });
@@ -29,6 +29,14 @@ test("the QR code holds the password made or read, and goes when the password do
   await page.fill("#analyse-input", start.normalize("NFKC"));
   await page.click("#analyse");
   expect(await readQr(page, "web-qr-analysed")).toBe(start);
+
+  // The latest of the two on show; a change of the form takes the made one away, and the read one
+  // comes back.
+  await page.click("#create");
+  expect(await readQr(page, "web-qr-created-again")).toBe(created.password);
+  await page.fill("#floor", "10");
+  await expect(page.locator("#keep-password")).toHaveText(start);
+  expect(await readQr(page, "web-qr-analysed-again")).toBe(start);
 
   await page.fill("#analyse-input", "not a password");
   await expect(page.locator("#qr")).toBeHidden();

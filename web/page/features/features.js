@@ -21,7 +21,8 @@ export function startFeatures(core, readPassword) {
   const panel = $("keep");
   const message = $("keep-message");
   const canvas = document.createElement("canvas");
-  let shown = null;  // { password, verdict, kind }
+  const onShow = { made: null, read: null };  // what the page shows of each kind: { password, verdict, kind }
+  let shown = null;  // the one of them that the panel is about
 
   const linkOf = (password) => {
     const token = core.tokenOf(password);
@@ -37,6 +38,15 @@ export function startFeatures(core, readPassword) {
     link: servedFromHost() ? linkOf(shown.password) : "",
     qr: qrTextOf(shown.password),
   });
+
+  const display = (entry) => {
+    shown = entry;
+    panel.hidden = entry === null;
+    message.textContent = "";
+    if (entry === null) return;
+    drawQr($("qr"), qrTextOf(entry.password), `QRコード：${servedFromHost() ? "このパスワードのリンク" : entry.password}`);
+    $("keep-password").textContent = entry.password;
+  };
 
   $("share-image").hidden = !canShareImages();
   $("save-image").addEventListener("click", async () => {
@@ -67,20 +77,22 @@ export function startFeatures(core, readPassword) {
     // The page shows a password it made ("made") or read ("read"), with its verdict.
     show(password, verdict, kind) {
       const canonical = core.passwordOf(core.tokenOf(password)) || password;
-      if (shown?.password === canonical && shown.verdict === verdict && shown.kind === kind) return;  // typing on
-      shown = { password: canonical, verdict, kind };
-      drawQr($("qr"), qrTextOf(canonical), `QRコード：${servedFromHost() ? "このパスワードのリンク" : canonical}`);
-      $("keep-password").textContent = canonical;
-      panel.hidden = false;
-      message.textContent = "";
+      // Typing on in a password that reads the same changes nothing; a press of メール作成 always
+      // brings its password to the front.
+      const last = onShow[kind];
+      if (kind === "read" && shown === last && last?.password === canonical && last.verdict === verdict) return;
+      onShow[kind] = { password: canonical, verdict, kind };
+      display(onShow[kind]);
       history.remember(canonical, kind);
     },
 
-    // The page no longer shows the password of that kind.
+    // The page no longer shows the password of that kind; the panel goes back to the other one, if
+    // the page still shows it.
     hide(kind) {
+      if (!onShow[kind]) return;
+      onShow[kind] = null;
       if (shown?.kind !== kind) return;
-      shown = null;
-      panel.hidden = true;
+      display(onShow[kind === "made" ? "read" : "made"]);
     },
   };
 }
