@@ -43,27 +43,37 @@ export function startHistory(elements, missionLineOf, choose) {
   let entries = parse(storage?.getItem(kKey));
   let problem = storage ? "" : kNotKept;
 
+  // Each entry's list item, made once: the page remembers a password at every press of メール作成,
+  // and most presses only move an item to the top.
+  let madeItems = new Map();
+  const itemOf = ({ password, kind }) => {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.className = "history-entry";
+    const label = document.createElement("span");
+    label.className = "history-kind";
+    label.textContent = kKinds[kind];
+    const text = document.createElement("span");
+    text.className = "history-password";
+    text.textContent = password;
+    const mission = document.createElement("span");
+    mission.className = "history-mission";
+    mission.textContent = missionLineOf(password);
+    button.append(label, text, mission);
+    button.addEventListener("click", () => choose(password));
+    const item = document.createElement("li");
+    item.append(button);
+    return item;
+  };
+
   const render = () => {
-    const items = entries.map(({ password, kind }) => {
-      const button = document.createElement("button");
-      button.type = "button";
-      button.className = "history-entry";
-      const label = document.createElement("span");
-      label.className = "history-kind";
-      label.textContent = kKinds[kind];
-      const text = document.createElement("span");
-      text.className = "history-password";
-      text.textContent = password;
-      const mission = document.createElement("span");
-      mission.className = "history-mission";
-      mission.textContent = missionLineOf(password);
-      button.append(label, text, mission);
-      button.addEventListener("click", () => choose(password));
-      const item = document.createElement("li");
-      item.append(button);
-      return item;
-    });
-    elements.list.replaceChildren(...items);
+    const items = new Map();
+    for (const entry of entries) {
+      const key = `${entry.kind} ${entry.password}`;
+      items.set(key, madeItems.get(key) ?? itemOf(entry));
+    }
+    madeItems = items;
+    elements.list.replaceChildren(...items.values());
     elements.clear.disabled = entries.length === 0;
     elements.message.textContent = problem || (entries.length === 0 ? kEmpty : "");
   };
