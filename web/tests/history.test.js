@@ -28,6 +28,7 @@ async function makeAndRead(page) {
   await page.fill("#analyse-input", passwords[2].normalize("NFKC"));
   await page.click("#analyse");
   await page.click("#create");  // the second one again: it moves to the top
+  await expect(page.locator("#history .history-password").first()).toHaveText(passwords[1]);
 }
 
 test("passwords made and read are listed newest first with their missions, kept, read again and cleared", async ({ page }) => {
@@ -77,10 +78,9 @@ test("the history holds the last 50, and a damaged record in storage is passed o
   expect((await entries(page))[3].password).toBe(`${passwords[0]}3`);
 
   await page.click("#create");
+  await expect(page.locator("#history .history-password").first()).toHaveText(await page.textContent("#password"));
   await expect(page.locator("#history li")).toHaveCount(50);
-  const listed = await entries(page);
-  expect(listed[0].password).toBe(await page.textContent("#password"));
-  expect(listed[49].password).toBe(`${passwords[0]}48`);
+  expect((await entries(page))[49].password).toBe(`${passwords[0]}48`);
 
   // Text that is no history at all is passed over as a whole.
   await page.evaluate(() => localStorage.setItem("quorvel.history", "{not json"));
