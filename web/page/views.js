@@ -4,7 +4,8 @@
 
 // Katakana (U+30A1 to U+30FA, with the long-vowel mark) get a box of their own, so that か and カ, へ
 // and ヘ stay apart on any screen and in any screenshot; the page's legend says what the box means.
-const katakana = /[\u30a1-\u30fa\u30fc]/;
+// The image to post (features/post_image.js) draws the same boxes.
+export const katakana = /[\u30a1-\u30fa\u30fc]/;
 
 // A password in large type: its groups (the core puts a full-width space between them) and its
 // characters, katakana marked. Returns whether it holds any katakana.

@@ -5,6 +5,7 @@ import { startHistory } from "./history.js";
 import { offerInstall } from "./install.js";
 import { canShareImages, drawPostImage, postImageFile, saveFile, shareFile } from "./post_image.js";
 import { drawQr } from "./qr.js";
+import { showPassword } from "../views.js";
 import { kFileLinkNote, passwordOfFragment, servedFromHost, shareLink } from "./share_link.js";
 
 const kImageSaved = "画像を保存しました。";
@@ -16,7 +17,7 @@ const $ = (id) => document.getElementById(id);
 // core: the features' requests to the core (feature_core.js, handed over by the loader);
 // readPassword(password): reads a password again, as the analysis does.
 export function startFeatures(core, readPassword) {
-  const history = startHistory({ list: $("history"), clear: $("history-clear"), message: $("history-message") },
+  const history = startHistory({ list: $("history"), legend: $("history-kana-legend"), clear: $("history-clear"), message: $("history-message") },
     core.missionLineOf, readPassword);
   const panel = $("keep");
   const message = $("keep-message");
@@ -45,7 +46,7 @@ export function startFeatures(core, readPassword) {
     message.textContent = "";
     if (entry === null) return;
     drawQr($("qr"), qrTextOf(entry.password), `QRコード：${servedFromHost() ? "このパスワードのリンク" : entry.password}`);
-    $("keep-password").textContent = entry.password;
+    $("keep-kana-legend").hidden = !showPassword($("keep-password"), entry.password);
   };
 
   $("share-image").hidden = !canShareImages();

@@ -1,6 +1,8 @@
 // The history: the last 50 passwords made and read on this device, newest first, each with its
 // mission in one line. It is kept in the browser's local storage and nowhere else. Where storage is
 // refused or full, the history still works for as long as the page is open, and says it is not kept.
+import { showPassword } from "../views.js";
+
 const kKey = "quorvel.history";
 const kMost = 50;
 const kKinds = { made: "作成", read: "解析" };
@@ -36,7 +38,7 @@ function parse(text) {
     .map(({ password, kind }) => ({ password, kind }));
 }
 
-// elements: { list, clear, message }; missionLineOf(password): the mission in one line, or "";
+// elements: { list, legend, clear, message }; missionLineOf(password): the mission in one line, or "";
 // choose(password): reads a password of the history again.
 export function startHistory(elements, missionLineOf, choose) {
   const storage = openStorage();
@@ -47,6 +49,7 @@ export function startHistory(elements, missionLineOf, choose) {
   // and most presses only move an item to the top.
   let madeItems = new Map();
   const itemOf = ({ password, kind }) => {
+    const item = document.createElement("li");
     const button = document.createElement("button");
     button.type = "button";
     button.className = "history-entry";
@@ -55,13 +58,12 @@ export function startHistory(elements, missionLineOf, choose) {
     label.textContent = kKinds[kind];
     const text = document.createElement("span");
     text.className = "history-password";
-    text.textContent = password;
+    item.katakana = showPassword(text, password);  // katakana boxed, as everywhere on the page
     const mission = document.createElement("span");
     mission.className = "history-mission";
     mission.textContent = missionLineOf(password);
     button.append(label, text, mission);
     button.addEventListener("click", () => choose(password));
-    const item = document.createElement("li");
     item.append(button);
     return item;
   };
@@ -74,6 +76,7 @@ export function startHistory(elements, missionLineOf, choose) {
     }
     madeItems = items;
     elements.list.replaceChildren(...items.values());
+    elements.legend.hidden = ![...items.values()].some((item) => item.katakana);
     elements.clear.disabled = entries.length === 0;
     elements.message.textContent = problem || (entries.length === 0 ? kEmpty : "");
   };

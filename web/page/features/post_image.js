@@ -1,10 +1,12 @@
-// An image to post: the password in large type in its three groups, its verdict, its mission and its
-// QR code, drawn into a canvas as a PNG that the player saves, or hands to the system's share sheet where
+// An image to post: the password in large type in its three groups (katakana boxed, as on the page,
+// with the page's legend), its verdict, its mission and its QR code, drawn into a canvas as a PNG that the player saves, or hands to the system's share sheet where
 // the browser has one.
+import { katakana } from "../views.js";
 import { drawQrInto } from "./qr.js";
 
 const kWidth = 1200;
 const kHeight = 630;
+const kLegend = "囲みのある文字はカタカナ、ない文字はひらがなです。";
 const kFonts = '"Noto Sans CJK JP", "IPAGothic", "Hiragino Sans", "Yu Gothic", sans-serif';
 
 // Lines of `text` that fit `width` in the context's font: broken after the last space of a line
@@ -60,12 +62,33 @@ export function drawPostImage(canvas, post) {
 
   context.fillStyle = "#111111";
   context.textBaseline = "alphabetic";
-  context.textAlign = "center";
   context.font = `bold 64px ${kFonts}`;
-  post.password.split("\u3000").forEach((group, i) => context.fillText(group, margin + passwordRoom / 2, 196 + i * 84, passwordRoom));
+  context.textAlign = "left";
+  let anyKatakana = false;
+  post.password.split("\u3000").forEach((group, i) => {
+    const characters = [...group];
+    const widths = characters.map((c) => context.measureText(c).width);
+    let x = margin + (passwordRoom - widths.reduce((a, b) => a + b, 0)) / 2;
+    const y = 190 + i * 82;
+    characters.forEach((character, k) => {
+      context.fillText(character, x, y);
+      if (katakana.test(character)) {
+        anyKatakana = true;
+        context.strokeStyle = "#8a4b00";
+        context.lineWidth = 4;
+        context.strokeRect(x + 2, y - 62, widths[k] - 4, 76);
+      }
+      x += widths[k];
+    });
+  });
+  if (anyKatakana) {
+    context.fillStyle = "#4a4a55";
+    context.font = `22px ${kFonts}`;
+    context.fillText(kLegend, margin, 400, passwordRoom);
+    context.fillStyle = "#111111";
+  }
   drawQrInto(context, post.qr, qrLeft, 124, qrSize);
 
-  context.textAlign = "left";
   let y = textTop;
   context.font = `bold 32px ${kFonts}`;
   for (const line of verdictLines) {
