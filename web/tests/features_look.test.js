@@ -17,6 +17,10 @@ for (const width of [360, 1280]) {
       await page.click("#analyse");
       await expect(page.locator("#history li")).toHaveCount(2);
       await expect(page.locator("#qr")).toBeVisible();
+      // Katakana boxed as on the rest of the page (キ, ム, モ, ミ, キ), with the legend.
+      await expect(page.locator("#keep-password .kata")).toHaveText(["キ", "ム", "モ", "ミ", "キ"]);
+      await expect(page.locator("#keep-kana-legend")).toBeVisible();
+      await expect(page.locator("#history-kana-legend")).toBeVisible();
 
       await page.evaluate(axeSource);
       const result = await page.evaluate(() => window.axe.run({ include: [["#keep"], ["#history-panel"]] }, { resultTypes: ["violations"] }));
