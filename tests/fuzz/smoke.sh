@@ -33,9 +33,9 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZ
   -DQUORVEL_BUILD_FUZZERS=ON -DQUORVEL_BUILD_TESTS=ON > "$build/fuzz-configure.log" 2>&1 ||
   { cat "$build/fuzz-configure.log"; exit 1; }
 # Each target: its name, its corpus and afl-fuzz's extra options.
-targets=(decode_mail_fuzz form_mail_fuzz cli_input_fuzz)
-declare -A corpus=([decode_mail_fuzz]=corpus [form_mail_fuzz]=form_corpus [cli_input_fuzz]=cli_corpus)
-declare -A options=([decode_mail_fuzz]="-x $here/password.dict" [form_mail_fuzz]="" [cli_input_fuzz]="-x $here/password.dict")
+targets=(decode_mail_fuzz form_mail_fuzz cli_input_fuzz repair_fuzz)
+declare -A corpus=([decode_mail_fuzz]=corpus [form_mail_fuzz]=form_corpus [cli_input_fuzz]=cli_corpus [repair_fuzz]=corpus)
+declare -A options=([decode_mail_fuzz]="-x $here/password.dict" [form_mail_fuzz]="" [cli_input_fuzz]="-x $here/password.dict" [repair_fuzz]="-x $here/password.dict")
 cmake --build "$build" --target "${targets[@]}" "${targets[@]/%/_replay}" -j "$(nproc)" > "$build/fuzz-build.log" 2>&1 ||
   { tail -50 "$build/fuzz-build.log"; exit 1; }
 
