@@ -19,7 +19,8 @@ function onPath(name) {
 process.env.QUORVEL_WEB_PAGE ||= path.join(root, "build/web/page/quorvel.html");
 process.env.QUORVEL_WEB_EXPECTATIONS ||= path.join(root, "build/native/tests/web/web_expectations");
 process.env.QUORVEL_WEB_ARTIFACTS ||= path.join(root, "build/artifacts");
-const chromium = process.env.QUORVEL_CHROMIUM || onPath("chromium") || onPath("chromium-browser");
+// Named in the environment too, for tests that launch the browser with options of their own.
+const chromium = (process.env.QUORVEL_CHROMIUM ||= onPath("chromium") || onPath("chromium-browser"));
 
 module.exports = defineConfig({
   testDir: "tests",

@@ -1,6 +1,6 @@
 // Puts a text on the clipboard: through the Clipboard API where the page has it (a secure context:
-// https, localhost, file://), else through a selection and the platform's copy command, which plain
-// http allows. Resolves to whether the text was copied.
+// https, localhost, file://), else through the platform's copy command, which plain http allows.
+// Resolves to whether the text was copied.
 export async function copyText(text) {
   if (window.isSecureContext && navigator.clipboard?.writeText) {
     try {
@@ -10,25 +10,25 @@ export async function copyText(text) {
       return false;
     }
   }
-  return copyBySelection(text);
+  return copyByCommand(text);
 }
 
-function copyBySelection(text) {
-  const holder = document.createElement("textarea");
-  holder.value = text;
-  holder.setAttribute("readonly", "");
-  holder.setAttribute("aria-hidden", "true");
-  holder.className = "copy-holder";
-  const focused = document.activeElement;
-  document.body.append(holder);
-  holder.select();
-  let copied = false;
+// The copy command with the text handed to its copy event: the clipboard gets the text exactly (a
+// selection of a text field would turn its CR LF line ends into LF), and nothing on the page moves.
+function copyByCommand(text) {
+  let put = false;
+  const onCopy = (event) => {
+    event.clipboardData.setData("text/plain", text);
+    event.preventDefault();
+    put = true;
+  };
+  document.addEventListener("copy", onCopy);
+  let done = false;
   try {
-    copied = document.execCommand("copy");
+    done = document.execCommand("copy");
   } catch {
-    copied = false;
+    done = false;
   }
-  holder.remove();
-  focused?.focus?.();
-  return copied;
+  document.removeEventListener("copy", onCopy);
+  return done && put;
 }

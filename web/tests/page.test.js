@@ -67,15 +67,23 @@ test("no request leaves the page, from file:// or from a web server, and nothing
   }
 });
 
-test("axe-core finds no violation in any state", async ({ page }) => {
-  await S.openPage(page);
-  await page.evaluate(axeSource);
-  await visitEveryState(page, async (state) => {
-    const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
-    const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
-    expect.soft(violations, state).toEqual([]);
-  });
-});
+// At a phone's width and a desktop's, in the light and the dark scheme (the page follows the
+// system's).
+for (const width of [360, 1280]) {
+  for (const colorScheme of ["light", "dark"]) {
+    test(`axe-core finds no violation in any state at ${width} px, ${colorScheme}`, async ({ page }) => {
+      await page.emulateMedia({ colorScheme });
+      await page.setViewportSize({ width, height: width === 360 ? 740 : 900 });
+      await S.openPage(page);
+      await page.evaluate(axeSource);
+      await visitEveryState(page, async (state) => {
+        const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ["violations"] }));
+        const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+        expect.soft(violations, state).toEqual([]);
+      });
+    });
+  }
+}
 
 // The widest row of each list, measured in the list's own font, against the room the list gives it
 // (its width less its padding and its arrow).
@@ -90,16 +98,19 @@ const rowsThatDoNotFit = (page) => page.evaluate(() => {
 });
 
 for (const width of [360, 1280]) {
-  test(`at ${width} px nothing scrolls sideways, rows show whole, and the screenshots are saved`, async ({ page }) => {
-    await page.setViewportSize({ width, height: width === 360 ? 780 : 900 });
-    await S.openPage(page);
-    expect(await rowsThatDoNotFit(page)).toEqual([]);
-    await visitEveryState(page, async (state) => {
-      const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
-      expect.soft(scrollWidth, state).toBeLessThanOrEqual(width);
-      if (state === "start" || state === "report" || state === "hidden-mode") {
-        await page.screenshot({ path: S.screenshotPath(`web-${width}px-${state}`), fullPage: true });
-      }
+  for (const colorScheme of ["light", "dark"]) {
+    test(`at ${width} px, ${colorScheme}, nothing scrolls sideways, rows show whole, and the screenshots are saved`, async ({ page }) => {
+      await page.emulateMedia({ colorScheme });
+      await page.setViewportSize({ width, height: width === 360 ? 740 : 900 });
+      await S.openPage(page);
+      expect(await rowsThatDoNotFit(page)).toEqual([]);
+      await visitEveryState(page, async (state) => {
+        const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
+        expect.soft(scrollWidth, state).toBeLessThanOrEqual(width);
+        if (state === "start" || state === "report" || state === "error" || state === "hidden-mode") {
+          await page.screenshot({ path: S.screenshotPath(`web-${width}px-${colorScheme}-${state}`), fullPage: true });
+        }
+      });
     });
-  });
+  }
 }

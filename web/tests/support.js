@@ -59,6 +59,9 @@ function nativeLists() {
   });
 }
 
+// The lists' start rows by the page's ids.
+const startRows = Object.fromEntries(nativeLists().map((list, i) => [listIds[i], list.start]));
+
 // Opens the page (with an address fragment, if given) and waits until the core has filled the form.
 async function openPage(page, fragment = "") {
   await page.goto(pageUrl + fragment);
@@ -107,5 +110,5 @@ function screenshotPath(name) {
 
 module.exports = {
   pagePath, pageUrl, listIds, native, nativeCreate, nativeAnalyse, nativeUnlock, nativeLists, openPage, fillForm, formOnPage,
-  unlockPhrase, invalidPasswordText, screenshotPath, timeForActions,
+  unlockPhrase, invalidPasswordText, screenshotPath, timeForActions, startRows,
 };
