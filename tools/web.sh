@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The README's third command: builds quorvel.html (the web edition, the core in WebAssembly) and
 # serves it on 127.0.0.1 with Python's http.server, printing the address and the file's path. The
-# file works as well opened straight from the disk, or from any static host.
+# file works as well opened straight from the disk, or from any static host. Served, with the files
+# that the build puts beside it (its manifest, icons and service worker), it also installs and opens
+# offline after a first visit.
 #
 #   bash tools/web.sh [PORT]     (default 8932; a free one is taken when that one is in use)
 #

@@ -1,5 +1,6 @@
 // Short share links: the page's address with "#" and the password's 20-character token. The
-// address of a link made before tokens, "#" and the password percent-encoded, still opens.
+// address of a link made before tokens, "#" and the password percent-encoded, still opens: the share
+// button wrote its full-width characters as escapes, so such a link never has a token's shape.
 const kToken = /^[A-Za-z0-9_-]{20}$/;
 
 // What a link says once copied from a page opened as a file: its address is on this device only.
