@@ -168,7 +168,8 @@ function showAnalysis(result) {
   // Only a password's verdict stands beside its report; the form's stays with the form.
   $("analysis-verdict").textContent = result.verdictOfPassword ? result.verdict : "";
   clipboardReport = report ? result.clipboardText : "";
-  if (report) features.show($("analyse-input").value, result.verdict, "read");
+  // The report's first line is the password as the core read it.
+  if (report) features.show(result.report.slice(0, result.report.indexOf("\n")), result.verdict, "read");
   else features.hide("read");
   $("copy-report").hidden = !report;
   showMessage($("copy-report-message"), "", "");

@@ -18,6 +18,8 @@ async function readQr(page, name) {
 }
 
 test("the QR code holds the password made or read last that the page still shows", async ({ page }) => {
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
   await S.openPage(page);
   await expect(page.locator("#qr")).toBeHidden();
   await S.fillForm(page, { rows: { objective: 1, client: 423, target: 300, item: 0, "reward-type": 4, "reward-item": 0, "reward-area": 2, dungeon: 63 }, floor: "9" });
@@ -38,8 +40,15 @@ test("the QR code holds the password made or read last that the page still shows
   await expect(page.locator("#keep-password")).toHaveText(start);
   expect(await readQr(page, "web-qr-analysed-again")).toBe(start);
 
+  // Pasted among a long text (which the page cuts after the password), the password the core read.
+  await page.fill("#analyse-input", `${" ".repeat(1500)}${start}${" ".repeat(5000)}`);
+  await page.click("#analyse");
+  await expect(page.locator("#keep-password")).toHaveText(start);
+  expect(await readQr(page, "web-qr-pasted")).toBe(start);
+
   await page.fill("#analyse-input", "not a password");
   await expect(page.locator("#qr")).toBeHidden();
+  expect(errors).toEqual([]);
 });
 
 test("served from a web host, the QR code holds the short link, which opens the mission", async ({ page, context }) => {

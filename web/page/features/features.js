@@ -77,7 +77,8 @@ export function startFeatures(core, readPassword) {
 
     // The page shows a password it made ("made") or read ("read"), with its verdict.
     show(password, verdict, kind) {
-      const canonical = core.passwordOf(core.tokenOf(password)) || password;
+      const canonical = core.passwordOf(core.tokenOf(password));
+      if (canonical === "") return;  // no password of 17 symbols: nothing to pass on
       // Typing on in a password that reads the same changes nothing; a press of メール作成 always
       // brings its password to the front.
       const last = onShow[kind];
