@@ -323,6 +323,7 @@ async function start() {
   features = startFeatures(featureCore, guarded((password) => {
     $("analyse-input").value = password;
     analyse(password, false);
+    $("analysis-result").focus();  // the history is far below on a phone: the result comes to the player
   }));
   formChanged();
   wireEvents();

@@ -55,6 +55,7 @@ test("passwords made and read are listed newest first with their missions, kept,
   await expect(page.locator("#analyse-input")).toHaveValue(passwords[0]);
   await expect(page.locator("#report")).toHaveText(expected.report);
   await expect(page.locator("#analysis-verdict")).toHaveText(expected.verdict);
+  await expect(page.locator("#analysis-result")).toBeFocused();
   expect((await entries(page))[0]).toEqual({ ...listed[2], kind: "解析" });
 
   await page.click("#history-clear");
