@@ -30,6 +30,13 @@ test("served, the page has a manifest with its icons and a service worker, and o
 
     // Ready once the worker is active, which it is only after it has kept the page.
     expect(await page.evaluate(async () => (await navigator.serviceWorker.ready).active.scriptURL)).toBe(host.url("quorvel-sw.js"));
+    // What the browser itself makes of the manifest, and whether it would offer to install the page.
+    const devtools = await context.newCDPSession(page);
+    const { errors: manifestErrors } = await devtools.send("Page.getAppManifest");
+    expect(manifestErrors).toEqual([]);
+    // (The test's browser context is a private one, where nothing installs.)
+    const { installabilityErrors } = await devtools.send("Page.getInstallabilityErrors");
+    expect(installabilityErrors.filter((e) => e.errorId !== "in-incognito")).toEqual([]);
 
     await context.setOffline(true);
     const [expected] = S.nativeAnalyse(["００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"]);
