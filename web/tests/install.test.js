@@ -78,7 +78,7 @@ test("the build puts the manifest, its icons and the worker beside the page", ()
   // The worker keeps exactly these files, and they are all there.
   const worker = fs.readFileSync(path.join(folder, "quorvel-sw.js"), "utf8");
   const kept = JSON.parse(/const kFiles = (\[[^\]]*\]);/.exec(worker)[1]);
-  expect(kept.sort()).toEqual(["quorvel.html", "quorvel.webmanifest", ...manifest.icons.map((icon) => icon.src)].sort());
+  expect(kept.sort()).toEqual(["quorvel.html", "quorvel.webmanifest", ...new Set(manifest.icons.map((icon) => icon.src))].sort());
 });
 
 test("on a plain-http host that is not this machine, the page works without a worker and asks only for its own files", async ({ playwright }, testInfo) => {
