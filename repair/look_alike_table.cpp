@@ -10,10 +10,8 @@ struct SymbolTable {
   std::array<LookAlikeSymbols, kSeparatorIndex> of{};
 };
 
+// The converter refuses a pair given twice, so each value comes once.
 void Add(LookAlikeSymbols& list, uint8_t value) {
-  for (int i = 0; i < list.count; ++i) {
-    if (list.values[i] == value) return;
-  }
   if (list.count < LookAlikeSymbols::kMax) list.values[list.count++] = value;
 }
 

@@ -149,34 +149,18 @@ bool FormMakes(const MailFields& f, const MailSymbols& symbols) {
   return EncodeMail(MailFieldsFromForm(form)) == symbols;
 }
 
-// How plausible a found password is as the one meant, most plausible first. Passwords in circulation
-// are made by the game's form or this tool's, so a mission the game takes and that the form makes,
-// with the hidden numbers 0 as they are outside hidden mode, is likeliest. A refused mission shaped
-// as made passwords are (unused symbols s5 and s13, the reserved bits of s3 and the special flag
-// zero) comes before one that is not.
-enum class Plausibility : uint8_t {
-  kTakenFormMadePlain,
-  kTakenFormMade,
-  kTaken,
-  kRefusedShaped,
-  kRefused,
-};
-
-Plausibility PlausibilityOf(const RepairCandidate& c) {
-  const MailSymbols& s = c.symbols;
-  if (c.verdict.Accepted()) {
-    if (!FormMakes(c.fields, s)) return Plausibility::kTaken;
-    return c.fields.mailText == 0 && c.fields.mailId == 0 ? Plausibility::kTakenFormMadePlain
-                                                          : Plausibility::kTakenFormMade;
+// Passwords in circulation are made by the game's form or this tool's, with 文面 and ID 0 outside
+// hidden mode, so of the missions the game takes those are likeliest; of those it refuses, one
+// shaped as made passwords are comes first.
+RepairPlausibility PlausibilityOf(const MailSymbols& s, const MailFields& fields, const MissionVerdict& verdict) {
+  if (verdict.Accepted()) {
+    if (!FormMakes(fields, s)) return RepairPlausibility::kTaken;
+    return fields.mailText == 0 && fields.mailId == 0 ? RepairPlausibility::kTakenFormMadePlain
+                                                      : RepairPlausibility::kTakenFormMade;
   }
-  const bool shaped = s[5] == 0 && s[13] == 0 && (s[3] & 0x78) == 0 && c.fields.specialFlag == 0;
-  return shaped ? Plausibility::kRefusedShaped : Plausibility::kRefused;
+  const bool shaped = s[5] == 0 && s[13] == 0 && (s[3] & 0x78) == 0 && fields.specialFlag == 0;
+  return shaped ? RepairPlausibility::kRefusedShaped : RepairPlausibility::kRefused;
 }
-
-struct Ranked {
-  RepairCandidate candidate;
-  Plausibility plausibility;
-};
 
 // How likely what was done to the text is, likeliest first: one look-alike; a swap, a missing or an
 // extra character; two look-alikes; one other character. Two characters each taken for its
@@ -196,10 +180,8 @@ int EditLikelihood(const RepairCandidate& c) {
   }
 }
 
-bool Before(const Ranked& a, const Ranked& b) {
-  const RepairCandidate& x = a.candidate;
-  const RepairCandidate& y = b.candidate;
-  if (a.plausibility != b.plausibility) return a.plausibility < b.plausibility;
+bool Before(const RepairCandidate& x, const RepairCandidate& y) {
+  if (x.plausibility != y.plausibility) return x.plausibility < y.plausibility;
   if (EditLikelihood(x) != EditLikelihood(y)) return EditLikelihood(x) < EditLikelihood(y);
   for (int i = 0; i < x.editCount; ++i) {
     if (x.edits[i].kind != y.edits[i].kind) return x.edits[i].kind < y.edits[i].kind;
@@ -245,42 +227,40 @@ PasswordRepair RepairSymbols(const ScannedSymbols& scanned, int maxCandidates) {
       return repair;  // too far: no edit of those kinds reaches 17 symbols
   }
 
-  std::vector<Ranked> ranked;
+  std::vector<RepairCandidate> ranked;
   ranked.reserve(found.size());
   for (const Found& f : found) {
-    Ranked r;
-    RepairCandidate& c = r.candidate;
+    RepairCandidate& c = ranked.emplace_back();
     c.symbols = f.symbols;
     c.fields = UnpackMail(f.symbols);
     c.edits = f.edits;
     c.editCount = f.editCount;
     c.verdict = JudgeMission(c.fields, &c.symbols);
-    r.plausibility = PlausibilityOf(c);
-    ranked.push_back(std::move(r));
+    c.plausibility = PlausibilityOf(c.symbols, c.fields, c.verdict);
   }
   std::sort(ranked.begin(), ranked.end(), Before);
   // One password reached by two roads (a swap of look-alikes is also two look-alike substitutions)
   // is listed once, by its best.
-  std::vector<Ranked> unique;
+  std::vector<RepairCandidate>& unique = repair.candidates;
   unique.reserve(ranked.size());
-  for (Ranked& r : ranked) {
-    const bool seen = std::any_of(unique.begin(), unique.end(),
-                                  [&r](const Ranked& u) { return u.candidate.symbols == r.candidate.symbols; });
-    if (!seen) unique.push_back(std::move(r));
+  for (RepairCandidate& c : ranked) {
+    const bool seen =
+        std::any_of(unique.begin(), unique.end(), [&c](const RepairCandidate& u) { return u.symbols == c.symbols; });
+    if (!seen) unique.push_back(std::move(c));
   }
-
   repair.candidatesFound = static_cast<int>(unique.size());
-  const int kept = std::min<int>(std::max(maxCandidates, 0), repair.candidatesFound);
-  repair.candidates.reserve(kept);
-  for (int i = 0; i < kept; ++i) {
-    RepairCandidate& c = unique[i].candidate;
+  repair.outcome = unique.empty() ? RepairOutcome::kTooFar : RepairOutcome::kCandidates;
+  unique.resize(std::min<std::size_t>(unique.size(), static_cast<std::size_t>(std::max(maxCandidates, 0))));
+  for (RepairCandidate& c : unique) {
     c.password = RenderPassword(c.symbols);
     c.verdictLine = AnalysedMissionLine(c.fields, c.symbols);
-    repair.candidates.push_back(std::move(c));
   }
-  repair.outcome = repair.candidates.empty() && repair.candidatesFound == 0 ? RepairOutcome::kTooFar
-                                                                            : RepairOutcome::kCandidates;
   return repair;
+}
+
+RepairPlausibility PlausibilityOf(const MailSymbols& symbols) {
+  const MailFields fields = UnpackMail(symbols);
+  return PlausibilityOf(symbols, fields, JudgeMission(fields, &symbols));
 }
 
 PasswordRepair RepairPassword(std::string_view shiftJisText, int maxCandidates) {

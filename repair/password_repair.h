@@ -53,6 +53,15 @@ struct RepairEdit {
   int16_t held;
 };
 
+// How plausible a password is as the one meant, most plausible first.
+enum class RepairPlausibility : uint8_t {
+  kTakenFormMadePlain,  // the game takes it, and the mission form makes it with 文面 and ID 0
+  kTakenFormMade,       // the game takes it, and the form makes it in hidden mode
+  kTaken,               // the game takes it, but the form makes no such password
+  kRefusedShaped,       // refused, but shaped as made passwords are: s5, s13, s3's reserved bits, the special flag 0
+  kRefused,             // refused, and not so shaped
+};
+
 struct RepairCandidate {
   MailSymbols symbols{};
   MailFields fields;      // as the decoder reads them, stored checksum included
@@ -60,6 +69,7 @@ struct RepairCandidate {
   std::array<RepairEdit, 2> edits{};
   int editCount = 0;
   MissionVerdict verdict;   // JudgeMission on the decoded record and its symbols
+  RepairPlausibility plausibility = RepairPlausibility::kRefused;
   std::string verdictLine;  // the status line of it as an analysed password (AnalysedMissionLine)
 };
 
@@ -76,15 +86,17 @@ struct PasswordRepair {
   std::vector<RepairCandidate> candidates;  // best first
 };
 
-// Best first: a mission the game takes before one it refuses (and among those it takes, one that the
-// mission form makes, with 文面 and ID 0, first; among those it refuses, one shaped as made passwords
-// are, its unused symbols and bits zero, first); then the likelier edit: one look-alike, then a swap,
-// a missing or an extra character, then two look-alikes, then one other character; then the earlier
-// position.
+// Best first: the more plausible (RepairPlausibility's order, so a mission the game takes before one
+// it refuses); then the likelier edit: one look-alike, then a swap, a missing or an extra character,
+// then two look-alikes, then one other character; then the kind of edit in RepairEditKind's order;
+// then the earlier position.
 PasswordRepair RepairPassword(std::string_view shiftJisText, int maxCandidates = kMaxRepairCandidates);
 
 // The same for symbols already read.
 PasswordRepair RepairSymbols(const ScannedSymbols& scanned, int maxCandidates = kMaxRepairCandidates);
+
+// The plausibility of a whole password's symbols, as the ranking sees it.
+RepairPlausibility PlausibilityOf(const MailSymbols& symbols);
 
 // Whether 17 symbols are a password that needs no repair: they decode (every catalog field in
 // range), the stored checksum is the fields' and the mail type is the rescue mail's.

@@ -2,10 +2,12 @@
 // too far from any password.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "codec/decode_mail.h"
 #include "codec/mail_codec.h"
+#include "form/mail_from_form.h"
 #include "repair/password_repair.h"
 #include "tests/support/shift_jis_text.h"
 #include "tests/support/start_mission.h"
@@ -19,6 +21,12 @@ constexpr char8_t kItemReward[] = u8"００００け　０！ウ４Ｋ１０　�
 constexpr char8_t kEscort[] = u8"００Ｆ０け　０そと♀エＧ０　え０ケ０Ｐ";
 constexpr char8_t kFriendArea[] = u8"Ｂ０ひ０け　０！ち７ん１０　テ０セ０Ｆ";
 
+std::optional<MailSymbols> Symbols(const std::string& text) {
+  const auto decoded = DecodeMail(text);
+  if (!decoded) return std::nullopt;
+  return decoded->symbols;
+}
+
 // Where the intended password stands among the candidates (0 first), or -1 when it is not there.
 int RankOf(const PasswordRepair& repair, const std::string& intended) {
   for (std::size_t i = 0; i < repair.candidates.size(); ++i) {
@@ -31,7 +39,8 @@ struct Mistake {
   const char* what;
   const char8_t* typed;
   const char8_t* intended;
-  RepairEditKind kind;  // of the intended password's first edit
+  int edits;            // the intended password's
+  RepairEditKind kind;  // of its first edit
   int symbol;           // where it shows in the intended password
   int textPosition;
   bool first;           // the intended password comes first
@@ -39,17 +48,19 @@ struct Mistake {
 
 TEST(RepairPassword, FindsTheIntendedPasswordForEveryKindOfMistake) {
   const Mistake mistakes[] = {
-      {"katakana for hiragana", u8"００Ｆ０ケ　０ＳＸ６チ６０　Ｐ０１０＞", kRescue, RepairEditKind::kLookAlike, 4, 4, true},
-      {"digit for letter", u8"００Ｆ０け　０５Ｘ６チ６０　Ｐ０１０＞", kRescue, RepairEditKind::kLookAlike, 6, 7, true},
-      {"mirrored bracket", u8"００００け　０！ウ４Ｋ１０　Ｆ０エ０（", kItemReward, RepairEditKind::kLookAlike, 16, 18, true},
-      {"letter for zero", u8"０Ｄ００け　０！ウ４Ｋ１０　Ｆ０エ０）", kItemReward, RepairEditKind::kLookAlike, 1, 1, true},
-      {"another character", u8"００Ｆ０け　０そと♀エＧ０　あ０ケ０Ｐ", kEscort, RepairEditKind::kSubstitution, 12, 14, false},
-      {"neighbours swapped", u8"Ｂ０ひ０け　０！７ちん１０　テ０セ０Ｆ", kFriendArea, RepairEditKind::kSwap, 7, 8, true},
-      {"one left out", u8"００Ｆ０け　０＃Ｘ１Ｔ０　＞０１００", u8"" QUORVEL_START_PASSWORD, RepairEditKind::kMissing, 10, 11, true},
-      {"one typed twice", u8"００００け　０！ウウ４Ｋ１０　Ｆ０エ０）", kItemReward, RepairEditKind::kExtra, 7, 8, true},
-      {"two look-alikes", u8"００Ｆ０ケ　０そと♀エＧ０　え０け０Ｐ", kEscort, RepairEditKind::kLookAlike, 4, 4, true},
-      {"half-width, one look-alike", u8"00F0ｹ 0SX6ﾁ60 P010>", kRescue, RepairEditKind::kLookAlike, 4, 4, true},
-      {"hyphens, one swapped", u8"B0ひ0け-0!ち7ん10-ﾃ0ｾF0", kFriendArea, RepairEditKind::kSwap, 15, 17, true},
+      {"katakana for hiragana", u8"００Ｆ０ケ　０ＳＸ６チ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kLookAlike, 4, 4, true},
+      {"digit for letter", u8"００Ｆ０け　０５Ｘ６チ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kLookAlike, 6, 7, true},
+      {"mirrored bracket", u8"００００け　０！ウ４Ｋ１０　Ｆ０エ０（", kItemReward, 1, RepairEditKind::kLookAlike, 16, 18, true},
+      {"letter for zero", u8"０Ｄ００け　０！ウ４Ｋ１０　Ｆ０エ０）", kItemReward, 1, RepairEditKind::kLookAlike, 1, 1, true},
+      {"another character", u8"００Ｆ０け　０そと♀エＧ０　あ０ケ０Ｐ", kEscort, 1, RepairEditKind::kSubstitution, 12, 14, false},
+      {"neighbours swapped", u8"Ｂ０ひ０け　０！７ちん１０　テ０セ０Ｆ", kFriendArea, 1, RepairEditKind::kSwap, 7, 8, true},
+      {"one left out", u8"００Ｆ０け　０＃Ｘ１Ｔ０　＞０１００", u8"" QUORVEL_START_PASSWORD, 1, RepairEditKind::kMissing, 10, 11, true},
+      {"one typed twice", u8"００００け　０！ウウ４Ｋ１０　Ｆ０エ０）", kItemReward, 1, RepairEditKind::kExtra, 7, 8, true},
+      {"two look-alikes", u8"００Ｆ０ケ　０そと♀エＧ０　え０け０Ｐ", kEscort, 2, RepairEditKind::kLookAlike, 4, 4, true},
+      {"half-width, one look-alike", u8"00F0ｹ 0SX6ﾁ60 P010>", kRescue, 1, RepairEditKind::kLookAlike, 4, 4, true},
+      {"swapped across the separator", u8"００Ｆ０け　Ｓ０Ｘ６チ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kSwap, 5, 6, true},
+      {"one too many in front", u8"ん００Ｆ０け　０ＳＸ６チ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kExtra, 0, 0, true},
+      {"hyphens, one swapped", u8"B0ひ0け-0!ち7ん10-ﾃ0ｾF0", kFriendArea, 1, RepairEditKind::kSwap, 15, 17, true},
   };
   for (const Mistake& m : mistakes) {
     SCOPED_TRACE(m.what);
@@ -62,6 +73,7 @@ TEST(RepairPassword, FindsTheIntendedPasswordForEveryKindOfMistake) {
       EXPECT_EQ(rank, 0);
     }
     const RepairCandidate& c = repair.candidates[rank];
+    EXPECT_EQ(c.editCount, m.edits);
     EXPECT_EQ(c.edits[0].kind, m.kind);
     EXPECT_EQ(c.edits[0].symbol, m.symbol);
     EXPECT_EQ(c.edits[0].textPosition, m.textPosition);
@@ -92,6 +104,46 @@ TEST(RepairPassword, GivesWholePasswordsUpToTheNumberAskedFor) {
   const PasswordRepair none = RepairPassword(typed, 0);
   EXPECT_EQ(none.outcome, RepairOutcome::kCandidates);
   EXPECT_TRUE(none.candidates.empty());
+}
+
+// The ranking's first key: missions the game takes before those it refuses, and among them the ones
+// the form makes as passwords are made.
+TEST(PlausibilityOf, RanksWhatTheFormMakesFirstAndShapedRefusalsBeforeTheRest) {
+  MailFormState hidden;
+  hidden.m_bHiddenMode = 1;
+  hidden.m_nMailText = 12;
+  hidden.m_nMailId = 4000;
+  MailFields notPaid = MailFieldsFromForm(MailFormState{});
+  notPaid.rewardItem = 55;  // the form packs its filler where the reward pays money
+  MailFields refused;       // client row 0: refused
+  refused.client = 0;
+  const MailSymbols start = *Symbols(Sjis(u8"" QUORVEL_START_PASSWORD));
+  const auto with = [](MailSymbols s, int at, uint8_t bits) {
+    s[at] = static_cast<uint8_t>(s[at] | bits);
+    return s;
+  };
+  const struct {
+    const char* what;
+    MailSymbols symbols;
+    RepairPlausibility expected;
+  } cases[] = {
+      {"the form's start", start, RepairPlausibility::kTakenFormMadePlain},
+      {"an item reward", *Symbols(Sjis(kItemReward)), RepairPlausibility::kTakenFormMadePlain},
+      {"a friend area", *Symbols(Sjis(kFriendArea)), RepairPlausibility::kTakenFormMadePlain},
+      {"hidden mode", EncodeMail(MailFieldsFromForm(hidden)), RepairPlausibility::kTakenFormMade},
+      {"a reward item the form never packs", EncodeMail(notPaid), RepairPlausibility::kTaken},
+      {"special flag 5", with(start, 2, 5 << 1), RepairPlausibility::kTaken},
+      {"s5 used", with(start, 5, 1), RepairPlausibility::kTaken},
+      {"refused", EncodeMail(refused), RepairPlausibility::kRefusedShaped},
+      {"refused, s5 used", with(EncodeMail(refused), 5, 1), RepairPlausibility::kRefused},
+      {"refused, s13 used", with(EncodeMail(refused), 13, 1), RepairPlausibility::kRefused},
+      {"refused, a reserved bit of s3", with(EncodeMail(refused), 3, 0x08), RepairPlausibility::kRefused},
+      {"refused, special flag 10", with(EncodeMail(refused), 2, 10 << 1), RepairPlausibility::kRefused},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(IsWholePassword(c.symbols)) << c.what;
+    EXPECT_EQ(PlausibilityOf(c.symbols), c.expected) << c.what;
+  }
 }
 
 // A password whose checksum and mail type the game takes needs no repair, whatever else the game

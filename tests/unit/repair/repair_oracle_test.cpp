@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "catalogs/catalogs.h"
@@ -136,6 +137,20 @@ Characters RandomMistake(std::mt19937& random) {
   return chars;
 }
 
+// The ranking's keys as the header states them: plausibility; one look-alike, then a swap, a missing
+// or an extra character, then two look-alikes, then one other character; the kind; the place.
+std::tuple<int, int, int, int> OrderKey(const RepairCandidate& c) {
+  int likelihood = 1;
+  if (c.editCount == 2) {
+    likelihood = 2;
+  } else if (c.edits[0].kind == RepairEditKind::kLookAlike) {
+    likelihood = 0;
+  } else if (c.edits[0].kind == RepairEditKind::kSubstitution) {
+    likelihood = 3;
+  }
+  return {static_cast<int>(c.plausibility), likelihood, static_cast<int>(c.edits[0].kind), c.edits[0].symbol};
+}
+
 TEST(RepairOracle, FindsWhatEveryEditOnTheTextFinds) {
   std::mt19937 random(19);
   int compared = 0;
@@ -152,10 +167,14 @@ TEST(RepairOracle, FindsWhatEveryEditOnTheTextFinds) {
     EXPECT_EQ(searched, BruteForce(typed)) << "round " << round;
     EXPECT_EQ(repair.outcome, searched.empty() ? RepairOutcome::kTooFar : RepairOutcome::kCandidates);
 
-    // A mission the game takes before one it refuses.
+    // In the documented order: a mission the game takes before one it refuses, then by plausibility,
+    // the likelier edit, its kind and its place.
     for (std::size_t i = 1; i < repair.candidates.size(); ++i) {
-      EXPECT_FALSE(!repair.candidates[i - 1].verdict.Accepted() && repair.candidates[i].verdict.Accepted())
-          << "round " << round << " at " << i;
+      const RepairCandidate& a = repair.candidates[i - 1];
+      const RepairCandidate& b = repair.candidates[i];
+      EXPECT_FALSE(!a.verdict.Accepted() && b.verdict.Accepted()) << "round " << round << " at " << i;
+      EXPECT_EQ(b.plausibility, PlausibilityOf(b.symbols));
+      EXPECT_LE(OrderKey(a), OrderKey(b)) << "round " << round << " at " << i;
     }
   }
   EXPECT_GT(compared, 50);
