@@ -50,6 +50,11 @@ TEST(MailSummary, TakesTheCallersRowTexts) {
   const ReportRowTexts rows{"OBJ", "CLIENT", "TARGET", "ITEM", "REWARD", "DUNGEON"};
   EXPECT_EQ(MailSummary(Mission(3, 1, 82, 2, 55, 0, 0, 7), rows),
             Sjis(u8"CLIENT「OBJ」（ITEM）　DUNGEON 7F　お礼：アイテム（REWARD）"));
+  // The target takes the placeholder's place wherever the row has it.
+  ReportRowTexts placeholder = rows;
+  placeholder.objective = Sjis(u8"まず○○○を");
+  EXPECT_EQ(MailSummary(Mission(1, 4, 48, 0, 48, 0, 0, 2), placeholder),
+            Sjis(u8"CLIENT「まずTARGETを」　DUNGEON 2F　お礼：ポケ"));
 }
 
 // The summary names the reward item exactly where the game's own table says the code pays it.
