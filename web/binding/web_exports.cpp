@@ -36,7 +36,7 @@ constexpr int32_t kHiddenModeAfter = 4;
 constexpr int32_t kVerdictOfPassword = 8;
 
 // The analysis answer's texts, by slot.
-const char* const kAnalysisSlots[] = {"report", "clipboardText", "confirmation", "verdict"};
+const char* const kAnalysisSlots[] = {"report", "confirmation", "verdict"};
 
 WebForm g_form;
 char g_input[kInputCapacity];
@@ -137,14 +137,16 @@ EMSCRIPTEN_KEEPALIVE int32_t quorvel_step_number(int32_t field, int32_t delta) {
 EMSCRIPTEN_KEEPALIVE int32_t quorvel_created_password() { return Answer(g_form.CreatedPassword()); }
 EMSCRIPTEN_KEEPALIVE int32_t quorvel_form_verdict() { return Answer(g_form.Verdict()); }
 
+// The report in the input buffer as the clipboard takes it.
+EMSCRIPTEN_KEEPALIVE int32_t quorvel_clipboard_text(int32_t bytes) { return Answer(ClipboardText(Input(bytes))); }
+
 // The typed text is in the input buffer. The answer table holds the texts of kAnalysisSlots; the
 // result is the outcome's number with the flags.
 EMSCRIPTEN_KEEPALIVE int32_t quorvel_analyse(int32_t bytes, int32_t offerUnlock) {
   g_analysis = g_form.Analyse(Input(bytes), offerUnlock != 0);
   Put(0, g_analysis.report);
-  Put(1, g_analysis.clipboardText);
-  Put(2, g_analysis.confirmation);
-  Put(3, g_analysis.verdict);
+  Put(1, g_analysis.confirmation);
+  Put(2, g_analysis.verdict);
   return static_cast<int32_t>(g_analysis.outcome) | (g_analysis.hiddenModeAfter ? kHiddenModeAfter : 0) |
          (g_analysis.verdictOfPassword ? kVerdictOfPassword : 0);
 }

@@ -26,14 +26,14 @@ const char* KindName(FieldKind kind) {
 
 bool IsField(int32_t field) { return field >= 0 && field < kFormFieldCount; }
 
-std::string WithCrLf(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 16);
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
+// The analysis command's: the confirmation is laid out before the analysis, as the window does, and
+// its plain text exists only once revealed (into `confirmation`, on an unlock). A keystroke offers
+// no unlock and needs none.
+MailAnalysis AnalyseOfferingUnlock(bool hiddenMode, TypedText text, std::string& confirmation) {
+  UnlockConfirmation laidOut;
+  MailAnalysis analysis = AnalyseMail(hiddenMode, text, true);
+  if (analysis.outcome == AnalysisOutcome::kUnlocked) confirmation = Utf8FromShiftJis(laidOut.Reveal());
+  return analysis;
 }
 
 }  // namespace
@@ -65,7 +65,20 @@ std::vector<std::string> WebOutcomeNames() { return {"report", "invalid", "unloc
 
 std::string InvalidPasswordText() { return Utf8FromShiftJis(InvalidPasswordMessage); }
 
+std::string ClipboardText(std::string_view report) {
+  std::string out;
+  out.reserve(report.size() + 16);
+  for (char c : report) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
 WebForm::WebForm() {
+  // Room for a password as typed (19 characters, up to 4 bytes each in UTF-8) and a little more.
+  lastTypedUtf8_.reserve(96);
+  lastTyped_.text.reserve(64);
   for (const FormFieldInfo& info : kFormFields) {
     if (info.kind == FieldKind::kNumber) typed_[static_cast<int32_t>(info.id)] = std::to_string(state_.*info.member);
   }
@@ -115,23 +128,44 @@ std::string WebForm::CreatedPassword() const {
 
 std::string WebForm::Verdict() const { return Utf8FromShiftJis(CreatedMissionLine(MailFieldsFromForm(state_))); }
 
+// Characters without a Shift-JIS form are left out, as the window's password box leaves them out.
+// The conversion goes character by character, so the form of a text that extends the last one at a
+// character's boundary is the last form with that of the characters added.
+const ShiftJisConversion& WebForm::TypedInShiftJis(std::string_view typedUtf8) {
+  const std::string_view last = lastTypedUtf8_;
+  const bool extendsLast = !lastTyped_.invalidInput && typedUtf8.size() >= last.size() &&
+                           typedUtf8.substr(0, last.size()) == last &&
+                           (typedUtf8.size() == last.size() || (static_cast<unsigned char>(typedUtf8[last.size()]) & 0xC0) != 0x80);
+  if (!extendsLast) {
+    // Into the strings held, which keep their room for the next texts.
+    const ShiftJisConversion fresh = ShiftJisFromUtf8(typedUtf8);
+    lastTyped_.text.assign(fresh.text);
+    lastTyped_.lostCharacters = fresh.lostCharacters;
+    lastTyped_.invalidInput = fresh.invalidInput;
+    lastTypedUtf8_.assign(typedUtf8);
+  } else if (typedUtf8.size() > last.size()) {
+    const std::string_view more = typedUtf8.substr(last.size());
+    const ShiftJisConversion added = ShiftJisFromUtf8(more);
+    lastTyped_.text += added.text;
+    lastTyped_.lostCharacters = lastTyped_.lostCharacters || added.lostCharacters;
+    lastTyped_.invalidInput = added.invalidInput;
+    lastTypedUtf8_.append(more);
+  }
+  return lastTyped_;
+}
+
 WebAnalysis WebForm::Analyse(std::string_view typedUtf8, bool offerUnlock) {
   WebAnalysis result;
-  // Characters without a Shift-JIS form are left out, as the window's password box leaves them out;
-  // a text that lost any is no candidate for the unlock.
-  const ShiftJisConversion typed = ShiftJisFromUtf8(typedUtf8);
-  // Laid out before the analysis, as the window does; its plain text exists only once revealed.
-  UnlockConfirmation confirmation;
-  const MailAnalysis analysis =
-      AnalyseMail(state_.m_bHiddenMode != 0, {typed.text, !typed.lostCharacters && !typed.invalidInput}, offerUnlock);
+  // A text that lost any character is no candidate for the unlock.
+  const ShiftJisConversion& typed = TypedInShiftJis(typedUtf8);
+  const TypedText text{typed.text, !typed.lostCharacters && !typed.invalidInput};
+  const bool hiddenMode = state_.m_bHiddenMode != 0;
+  const MailAnalysis analysis = offerUnlock ? AnalyseOfferingUnlock(hiddenMode, text, result.confirmation)
+                                            : AnalyseMail(hiddenMode, text, false);
   result.outcome = analysis.outcome;
   result.verdictOfPassword = analysis.verdictOfPassword;
   result.hiddenModeAfter = analysis.hiddenModeAfter;
-  if (analysis.outcome == AnalysisOutcome::kUnlocked) result.confirmation = Utf8FromShiftJis(confirmation.Reveal());
-  if (analysis.outcome == AnalysisOutcome::kReport) {
-    result.report = Utf8FromShiftJis(analysis.report);
-    result.clipboardText = WithCrLf(result.report);
-  }
+  if (analysis.outcome == AnalysisOutcome::kReport) result.report = Utf8FromShiftJis(analysis.report);
   if (analysis.verdictOfPassword) result.verdict = Utf8FromShiftJis(analysis.verdict);
   if (analysis.hiddenModeAfter != (state_.m_bHiddenMode != 0)) SetHiddenMode(analysis.hiddenModeAfter);
   return result;

@@ -14,6 +14,7 @@
 
 #include "form/mail_analysis.h"
 #include "form/mail_form.h"
+#include "text/shift_jis.h"
 
 namespace quorvel {
 
@@ -34,11 +35,14 @@ std::vector<std::string> WebOutcomeNames();
 // What the page says when a text reads as no valid password: the window's error text, in UTF-8.
 std::string InvalidPasswordText();
 
+// A report as the window puts it on the clipboard: its lines ended by CR LF. Asked for when the
+// player copies, not with every analysis.
+std::string ClipboardText(std::string_view report);
+
 // What analysing a typed text gave, in UTF-8.
 struct WebAnalysis {
   AnalysisOutcome outcome = AnalysisOutcome::kInvalid;
   std::string report;         // kReport: the 14 lines, each ending in "\n"
-  std::string clipboardText;  // kReport: the report with CR LF line ends, as the window copies it
   std::string confirmation;   // kUnlocked: the unlock confirmation
   bool verdictOfPassword = false;
   std::string verdict;        // when verdictOfPassword: the analysed password's; else the form's holds
@@ -73,9 +77,14 @@ class WebForm {
 
  private:
   void ReadTypedNumbers();
+  const ShiftJisConversion& TypedInShiftJis(std::string_view typedUtf8);
 
   MailFormState state_;
   std::string typed_[kFormFieldCount];
+  // The text last analysed and its Shift-JIS form: a keystroke mostly adds a character at the end,
+  // and only what it added is converted.
+  std::string lastTypedUtf8_;
+  ShiftJisConversion lastTyped_;
 };
 
 }  // namespace quorvel

@@ -33,7 +33,7 @@ let features = null;  // the share link, QR code, image to post, history and ins
 let fields = [];  // the core's field table, each with its control
 let hiddenMode = false;
 let formVerdict = "";
-let clipboardReport = "";
+let shownReport = "";
 let invalidPasswordText = "";
 
 // A field's id in the page, from its name in the core's table: "rewardType" is "reward-type".
@@ -167,7 +167,7 @@ function showAnalysis(result) {
   $("kana-legend").hidden = !anyKatakana;
   // Only a password's verdict stands beside its report; the form's stays with the form.
   $("analysis-verdict").textContent = result.verdictOfPassword ? result.verdict : "";
-  clipboardReport = report ? result.clipboardText : "";
+  shownReport = report ? result.report : "";
   // The report's first line is the password as the core read it.
   if (report) features.show(result.report.slice(0, result.report.indexOf("\n")), result.verdict, "read");
   else features.hide("read");
@@ -302,7 +302,7 @@ function wireEvents() {
 ${share.note}`, "info");
     }
   }));
-  $("copy-report").addEventListener("click", () => copy(clipboardReport, $("copy-report-message")));
+  $("copy-report").addEventListener("click", guarded(() => copy(core.clipboardText(shownReport), $("copy-report-message"))));
   window.addEventListener("hashchange", guarded(analyseAddress));
 }
 

@@ -184,6 +184,8 @@ function callsOf(module, schema, memory, guard) {
       hand(form);
       return text(module._quorvel_form_verdict());
     }),
+    // A report as the clipboard takes it, the window's way.
+    clipboardText: guard((report) => text(module._quorvel_clipboard_text(send(report)))),
     // { outcome, hiddenModeAfter, verdictOfPassword, and a text for each of the module's slots }
     analyseMail: guard((form, typed, offerUnlock) => {
       hand(form);

@@ -1,0 +1,87 @@
+// The page's binding (web/binding/web_form.h): a text analysed after others gives what a fresh
+// binding gives for it alone, whatever came before (the binding converts only what a keystroke
+// added); the field table as the page is told it; the clipboard's line ends.
+#include "web/binding/web_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+void ExpectSameAnalysis(const WebAnalysis& seen, const WebAnalysis& fresh, const std::string& label) {
+  EXPECT_EQ(seen.outcome, fresh.outcome) << label;
+  EXPECT_EQ(seen.report, fresh.report) << label;
+  EXPECT_EQ(seen.verdictOfPassword, fresh.verdictOfPassword) << label;
+  EXPECT_EQ(seen.verdict, fresh.verdict) << label;
+}
+
+TEST(WebForm, EachTextOfATypingSessionReadsAsItWouldAlone) {
+  WebForm form;
+  const std::string password = form.CreatedPassword();
+  // Typing one character at a time, then edits that do not extend the text before: a character
+  // changed in the middle, one taken away, bytes that are no UTF-8 then more after them, a character
+  // without a Shift-JIS form, and the whole password again.
+  std::vector<std::string> texts;
+  for (std::size_t at = 1; at <= password.size(); ++at) {
+    if (at == password.size() || (static_cast<unsigned char>(password[at]) & 0xC0) != 0x80) {
+      texts.push_back(password.substr(0, at));
+    }
+  }
+  std::string edited = password;
+  edited.replace(0, 3, "\xEF\xBC\x91");  // ０ made １
+  texts.push_back(edited);
+  texts.push_back(password.substr(0, password.size() - 3));
+  texts.push_back(password + "\xE3");         // half a character
+  texts.push_back(password + "\xE3\x81\x82");  // and then all of one
+  texts.push_back(password.substr(0, 6) + "\xF0\x9F\x98\x80" + password.substr(6));
+  texts.push_back(password.substr(0, 6) + "\xF0\x9F\x98\x80" + password.substr(6) + " ");
+  texts.push_back(password);
+  texts.push_back(password + " ");
+
+  for (const std::string& text : texts) {
+    WebForm alone;
+    ExpectSameAnalysis(form.Analyse(text, false), alone.Analyse(text, false), text);
+  }
+  EXPECT_EQ(form.Analyse(password, false).outcome, AnalysisOutcome::kReport);
+}
+
+TEST(WebForm, TheUnlockTakesHiddenModeIntoTheFormItself) {
+  WebForm form;
+  EXPECT_EQ(form.EnabledFields() & (1u << static_cast<int>(FormField::kMailId)), 0u);
+  const WebAnalysis typed = form.Analyse("secret mail", false);  // a keystroke never unlocks
+  EXPECT_EQ(typed.outcome, AnalysisOutcome::kInvalid);
+  const WebAnalysis unlocked = form.Analyse("secret mail", true);
+  ASSERT_EQ(unlocked.outcome, AnalysisOutcome::kUnlocked);
+  EXPECT_FALSE(unlocked.confirmation.empty());
+  EXPECT_TRUE(unlocked.hiddenModeAfter);
+  EXPECT_NE(form.EnabledFields() & (1u << static_cast<int>(FormField::kMailId)), 0u);
+  form.SetTyped(static_cast<int>(FormField::kMailId), "70000");
+  EXPECT_EQ(form.FieldValue(static_cast<int>(FormField::kMailId)), 70000);
+}
+
+TEST(WebFields, TheTableAsThePageIsToldIt) {
+  const std::vector<WebField> fields = WebFields();
+  ASSERT_EQ(fields.size(), static_cast<std::size_t>(kFormFieldCount));
+  EXPECT_EQ(fields[4].name, "rewardType");
+  EXPECT_EQ(fields[4].kind, "list");
+  EXPECT_EQ(fields[4].label, "報酬の種類");
+  EXPECT_EQ(fields[4].rows.size(), static_cast<std::size_t>(fields[4].max + 1));
+  EXPECT_EQ(fields[8].name, "floor");
+  EXPECT_EQ(fields[8].kind, "number");
+  EXPECT_EQ(fields[8].start, "3");
+  EXPECT_EQ(fields[8].min, 2);
+  EXPECT_EQ(fields[8].max, 99);
+  EXPECT_EQ(fields[10].kind, "hiddenModeNumber");
+  EXPECT_EQ(fields[10].start, "");
+}
+
+TEST(ClipboardText, LinesEndInCrLf) {
+  EXPECT_EQ(ClipboardText("a\nb\n"), "a\r\nb\r\n");
+  EXPECT_EQ(ClipboardText(""), "");
+}
+
+}  // namespace
+}  // namespace quorvel
