@@ -47,7 +47,9 @@ TEST(LiteralPasswords, TheFormGivesTheRecordAndThePasswordOfTheLayout) {
     const MailFields fields = MailFieldsFromForm(WithTypedNumbers(c.form, c.floor, c.mailText, c.mailId));
     EXPECT_EQ(fields, WithoutChecksum(c.record));
     EXPECT_EQ(MailChecksum(fields), c.record.checksum);
-    EXPECT_EQ(std::string(RenderPassword(EncodeMail(fields))), Sjis(c.password));
+    const PasswordText password = RenderPassword(EncodeMail(fields));
+    EXPECT_EQ(std::string(password), Sjis(c.password));
+    EXPECT_EQ(std::strlen(password.c_str()), kPasswordBytes) << "the 38 bytes end in a zero byte";
   }
 }
 
