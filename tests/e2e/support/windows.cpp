@@ -154,7 +154,12 @@ void PostClick(HWND button) { Post(button, BM_CLICK, 0, 0); }
 void PostKey(HWND target, UINT virtualKey) {
   UINT scanCode = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
   Post(target, WM_KEYDOWN, virtualKey, 1 | (static_cast<LPARAM>(scanCode) << 16));
-  Post(target, WM_KEYUP, virtualKey, 1 | (static_cast<LPARAM>(scanCode) << 16) | (3LL << 30));
+  // A key that closes its window (Escape, Enter) may have done so before its release is posted, on a
+  // busy machine: a release that finds its window gone is no failure.
+  const LPARAM up = 1 | (static_cast<LPARAM>(scanCode) << 16) | (3LL << 30);
+  if (!PostMessageW(target, WM_KEYUP, virtualKey, up) && IsWindow(target)) {
+    throw std::runtime_error("cannot post message " + std::to_string(WM_KEYUP));
+  }
 }
 
 bool TabTo(HWND dialog, HWND control) {
