@@ -2,10 +2,12 @@
 // selection handlers with their enable rules, the typed numbers, and mail creation.
 #include "ui/mail_dlg.h"
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "catalogs/catalogs.h"
 #include "codec/mail_codec.h"
 #include "ui/about_dlg.h"
 #include "form/form_fields.h"
@@ -70,12 +72,11 @@ END_MESSAGE_MAP()
 
 namespace {
 
-template <int32_t kRows>
-void AddRows(CComboBox& list, const char* const (&rows)[kRows]) {
+void AddRows(CComboBox& list, std::span<const char* const> rows) {
   // One allocation for all rows instead of one per row (CB_INITSTORAGE); a hint only.
   std::size_t bytes = 0;
   for (const char* row : rows) bytes += (std::string_view(row).size() + 1) * sizeof(wchar_t);
-  list.SendMessage(CB_INITSTORAGE, static_cast<WPARAM>(kRows), static_cast<LPARAM>(bytes));
+  list.SendMessage(CB_INITSTORAGE, static_cast<WPARAM>(rows.size()), static_cast<LPARAM>(bytes));
   // A list that is not redrawn while it fills takes its rows about ten times faster (measured under
   // Wine: 2.5 ms instead of 24 ms for all 1,440 rows). The dialog is not shown yet, so its first
   // paint draws the lists anyway.
@@ -87,16 +88,17 @@ void AddRows(CComboBox& list, const char* const (&rows)[kRows]) {
 
 }  // namespace
 
+std::array<CComboBox*, kFormListCount> CMailDlg::Lists() {
+  return {&m_listObjective,  &m_listClient,     &m_listTarget,     &m_listItem,
+          &m_listRewardType, &m_listRewardItem, &m_listRewardArea, &m_listDungeon};
+}
+
 void CMailDlg::FillLists() {
   // The rows go in catalog order into unsorted lists, so a list's row index is the catalog row.
-  AddRows(m_listObjective, ObjectiveCatalog);
-  AddRows(m_listClient, SpeciesCatalog);
-  AddRows(m_listTarget, SpeciesCatalog);
-  AddRows(m_listItem, ItemCatalog);
-  AddRows(m_listRewardType, RewardTypeCatalog);
-  AddRows(m_listRewardItem, ItemCatalog);
-  AddRows(m_listRewardArea, RewardAreaCatalog);
-  AddRows(m_listDungeon, DungeonCatalog);
+  const std::array<CComboBox*, kFormListCount> lists = Lists();
+  for (int32_t i = 0; i < kFormListCount; ++i) {
+    AddRows(*lists[i], {kFormFields[i].rows, static_cast<std::size_t>(kFormFields[i].rowCount)});
+  }
 }
 
 BOOL CMailDlg::OnInitDialog() {
@@ -122,28 +124,21 @@ BOOL CMailDlg::OnInitDialog() {
   SetIcon(m_hIcon, TRUE);
   SetIcon(m_hIcon, FALSE);
 
-  m_spinFloor.SetRange32(kFloorRange.min, kFloorRange.max);
-  m_spinMailText.SetRange32(kMailTextRange.min, kMailTextRange.max);
-  m_spinMailId.SetRange32(kMailIdRange.min, kMailIdRange.max);
+  // The arrows' ranges, floor, 文面 and ID, from the form's field table.
+  const std::pair<CSpinButtonCtrl*, FormField> spins[] = {
+      {&m_spinFloor, FormField::kFloor}, {&m_spinMailText, FormField::kMailText}, {&m_spinMailId, FormField::kMailId}};
+  for (const auto& [spin, field] : spins) spin->SetRange32(FieldInfo(field).range.min, FieldInfo(field).range.max);
 
-  m_listObjective.SetCurSel(m_nObjective);
-  m_listClient.SetCurSel(m_nClient);
-  m_listTarget.SetCurSel(m_nTarget);
-  m_listItem.SetCurSel(m_nItem);
-  m_listRewardType.SetCurSel(m_nRewardType);
-  m_listRewardItem.SetCurSel(m_nRewardItem);
-  m_listRewardArea.SetCurSel(m_nRewardArea);
-  m_listDungeon.SetCurSel(m_nDungeon);
+  // The lists show the field state's rows, in the table's order (lists 1000 to 1008).
+  MailFormState& form = *this;
+  const std::array<CComboBox*, kFormListCount> lists = Lists();
+  for (int32_t i = 0; i < kFormListCount; ++i) lists[i]->SetCurSel(form.*kFormFields[i].member);
   // The floor the field state starts with, as the edit shows it.
   m_editFloor.SetWindowText(std::to_string(m_nFloor).c_str());
-  CComboBox* const lists[] = {&m_listObjective,  &m_listClient,     &m_listTarget,     &m_listItem,
-                              &m_listRewardType, &m_listRewardItem, &m_listRewardArea, &m_listDungeon};
   m_listTips.Create(m_hWnd);
   for (CComboBox* list : lists) m_listTips.Add(*list);
   // From here on, whatever changes a list's row, the form takes it in.
-  const int32_t* const storedRows[] = {&m_nObjective,  &m_nClient,     &m_nTarget,     &m_nItem,
-                                       &m_nRewardType, &m_nRewardItem, &m_nRewardArea, &m_nDungeon};
-  for (std::size_t i = 0; i < std::size(lists); ++i) m_listWatch.Watch(*lists[i], *storedRows[i]);
+  for (int32_t i = 0; i < kFormListCount; ++i) m_listWatch.Watch(*lists[i], form.*kFormFields[i].member);
   ShowFormVerdict();
   // TRUE: the dialog manager puts the focus on the first tab stop, "終了".
   return TRUE;

@@ -5,6 +5,7 @@
 // form, the status line (control 1021) tells whether the game takes the mission shown.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -47,6 +48,8 @@ class CMailDlg : public CDialog, private quorvel::MailFormState {
   DECLARE_MESSAGE_MAP()
 
  private:
+  // The form's lists in the order of the field table's list fields (form/form_fields.h).
+  std::array<CComboBox*, quorvel::kFormListCount> Lists();
   void FillLists();
   // The field state with the three numbers as their edits show them now, read as creation reads
   // them (the hidden edits only in hidden mode); the members themselves are left as they are.
