@@ -183,9 +183,8 @@ int EditLikelihood(const RepairCandidate& c) {
 bool Before(const RepairCandidate& x, const RepairCandidate& y) {
   if (x.plausibility != y.plausibility) return x.plausibility < y.plausibility;
   if (EditLikelihood(x) != EditLikelihood(y)) return EditLikelihood(x) < EditLikelihood(y);
-  for (int i = 0; i < x.editCount; ++i) {
-    if (x.edits[i].kind != y.edits[i].kind) return x.edits[i].kind < y.edits[i].kind;
-  }
+  // One likelihood is one kind of edit for the symbols read (swaps for 17, insertions for 16), so
+  // the place decides.
   for (int i = 0; i < x.editCount; ++i) {
     if (x.edits[i].symbol != y.edits[i].symbol) return x.edits[i].symbol < y.edits[i].symbol;
   }

@@ -88,8 +88,7 @@ struct PasswordRepair {
 
 // Best first: the more plausible (RepairPlausibility's order, so a mission the game takes before one
 // it refuses); then the likelier edit: one look-alike, then a swap, a missing or an extra character,
-// then two look-alikes, then one other character; then the kind of edit in RepairEditKind's order;
-// then the earlier position.
+// then two look-alikes, then one other character; then the earlier position.
 PasswordRepair RepairPassword(std::string_view shiftJisText, int maxCandidates = kMaxRepairCandidates);
 
 // The same for symbols already read.

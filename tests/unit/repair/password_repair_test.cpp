@@ -117,6 +117,7 @@ TEST(PlausibilityOf, RanksWhatTheFormMakesFirstAndShapedRefusalsBeforeTheRest) {
   notPaid.rewardItem = 55;  // the form packs its filler where the reward pays money
   MailFields refused;       // client row 0: refused
   refused.client = 0;
+  refused.floor = 20;  // floor bits in s3 beside its reserved ones
   const MailSymbols start = *Symbols(Sjis(u8"" QUORVEL_START_PASSWORD));
   const auto with = [](MailSymbols s, int at, uint8_t bits) {
     s[at] = static_cast<uint8_t>(s[at] | bits);

@@ -138,7 +138,7 @@ Characters RandomMistake(std::mt19937& random) {
 }
 
 // The ranking's keys as the header states them: plausibility; one look-alike, then a swap, a missing
-// or an extra character, then two look-alikes, then one other character; the kind; the place.
+// or an extra character, then two look-alikes, then one other character; the place.
 std::tuple<int, int, int, int> OrderKey(const RepairCandidate& c) {
   int likelihood = 1;
   if (c.editCount == 2) {
@@ -148,7 +148,18 @@ std::tuple<int, int, int, int> OrderKey(const RepairCandidate& c) {
   } else if (c.edits[0].kind == RepairEditKind::kSubstitution) {
     likelihood = 3;
   }
-  return {static_cast<int>(c.plausibility), likelihood, static_cast<int>(c.edits[0].kind), c.edits[0].symbol};
+  return {static_cast<int>(c.plausibility), likelihood, c.edits[0].symbol, c.editCount == 2 ? c.edits[1].symbol : 0};
+}
+
+// The order on many more texts than brute force can afford.
+TEST(RepairOrder, FollowsTheDocumentedOrder) {
+  std::mt19937 random(17);
+  for (int round = 0; round < 1000; ++round) {
+    const PasswordRepair repair = RepairPassword(Join(RandomMistake(random)), 1 << 20);
+    for (std::size_t i = 1; i < repair.candidates.size(); ++i) {
+      ASSERT_LE(OrderKey(repair.candidates[i - 1]), OrderKey(repair.candidates[i])) << "round " << round << " at " << i;
+    }
+  }
 }
 
 TEST(RepairOracle, FindsWhatEveryEditOnTheTextFinds) {
@@ -168,7 +179,7 @@ TEST(RepairOracle, FindsWhatEveryEditOnTheTextFinds) {
     EXPECT_EQ(repair.outcome, searched.empty() ? RepairOutcome::kTooFar : RepairOutcome::kCandidates);
 
     // In the documented order: a mission the game takes before one it refuses, then by plausibility,
-    // the likelier edit, its kind and its place.
+    // the likelier edit and its place.
     for (std::size_t i = 1; i < repair.candidates.size(); ++i) {
       const RepairCandidate& a = repair.candidates[i - 1];
       const RepairCandidate& b = repair.candidates[i];
