@@ -23,6 +23,14 @@ extern const char* const RewardTypeCatalog[kRewardTypeRows];
 extern const char* const RewardAreaCatalog[kRewardAreaRows];
 extern const char* const DungeonCatalog[kDungeonRows];
 
+// The same rows in UTF-8, made with them, for what speaks UTF-8 (the console program's records).
+extern const char* const ObjectiveCatalogUtf8[kObjectiveRows];
+extern const char* const SpeciesCatalogUtf8[kSpeciesRows];
+extern const char* const ItemCatalogUtf8[kItemRows];
+extern const char* const RewardTypeCatalogUtf8[kRewardTypeRows];
+extern const char* const RewardAreaCatalogUtf8[kRewardAreaRows];
+extern const char* const DungeonCatalogUtf8[kDungeonRows];
+
 // Reward-type row to the reward code that the password carries.
 extern const int32_t RewardCodeTable[kRewardTypeRows];
 // Reward-area row to the area code that the password carries.

@@ -253,15 +253,16 @@ class CRun {
 
   // The verdict's reason, on one line.
   static std::string RefusalInWords(const MissionRecord& record) {
-    std::string words = Utf8FromCore(record.verdictLine);
-    words.erase(std::remove(words.begin(), words.end(), '\n'), words.end());
+    std::string words;
+    AppendVerdictText(words, record);
     return words;
   }
 
   // argument: the password's place among the arguments (from 1), or 0 for a line of input.
   ExitStatus OnePassword(CRecordWriter& writer, RecordOrigin origin, TextEncoding encoding, std::size_t argument) {
     origin.inputEncoding = encoding;
-    const CoreText text = CoreTextFromConsole(origin.input, encoding);
+    CoreTextFromConsole(origin.input, encoding, m_text);
+    const CoreText& text = m_text;
     if (text.invalid) {
       origin.inputIsText = false;
       const std::string reason = "not valid UTF-8";
@@ -297,6 +298,7 @@ class CRun {
   COutputStream m_err;
   const Settings& m_settings;
   bool m_bInputRead = false;
+  CoreText m_text;  // the line in Shift-JIS, its memory kept from one line to the next
 };
 
 // The answer to --help or --version on standard output; a failed write is said, as for a record.

@@ -10,6 +10,20 @@ CoreText CoreTextFromConsole(std::string_view bytes, TextEncoding encoding) {
   return {std::move(converted.text), converted.invalidInput, converted.lostCharacters};
 }
 
+void CoreTextFromConsole(std::string_view bytes, TextEncoding encoding, CoreText& into) {
+  if (encoding == TextEncoding::Cp932) {
+    into.shiftJis.assign(bytes);
+    into.invalid = into.lost = false;
+    return;
+  }
+  ShiftJisConversion converted;
+  converted.text.swap(into.shiftJis);
+  ShiftJisFromUtf8(bytes, converted);
+  into.shiftJis.swap(converted.text);
+  into.invalid = converted.invalidInput;
+  into.lost = converted.lostCharacters;
+}
+
 std::string Utf8FromCore(std::string_view shiftJis) { return Utf8FromShiftJis(shiftJis); }
 
 std::string ConsoleFromUtf8(std::string_view utf8, TextEncoding encoding) {

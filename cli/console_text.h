@@ -18,6 +18,8 @@ struct CoreText {
 // Characters that Shift-JIS lacks are dropped and said so: the password reader passes over foreign
 // characters anyway, and a catalog name with one matches no row.
 CoreText CoreTextFromConsole(std::string_view bytes, TextEncoding encoding);
+// The same into a text that is reused, for a bulk run: it keeps its memory from one line to the next.
+void CoreTextFromConsole(std::string_view bytes, TextEncoding encoding, CoreText& into);
 
 // The UTF-8 of a core text.
 std::string Utf8FromCore(std::string_view shiftJis);

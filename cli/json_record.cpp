@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
+#include <stdexcept>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -14,6 +17,9 @@
 
 namespace quorvel {
 namespace {
+
+// Names are appended with their length known, not measured on every record.
+using namespace std::string_view_literals;
 
 using Json = nlohmann::json;
 
@@ -35,7 +41,13 @@ struct JsonPieces {
   std::vector<std::string> dungeon = QuotedRows(DungeonCatalog, kDungeonRows);
   std::vector<std::string> payment;   // by reward code, 0..15 (the password's 4 bits)
   std::vector<std::string> area;      // by area code, 0..63 (the password's 6 bits)
-  std::vector<std::string> alphabet;  // UTF-8 of each alphabet entry, the separator last
+  // UTF-8 of each alphabet entry, the separator last: at most 4 bytes each, copied as 4.
+  struct AlphabetCharacter {
+    char bytes[4];
+    uint8_t size;
+  };
+  std::vector<AlphabetCharacter> alphabet;
+  std::vector<int16_t> alphabetIndex = std::vector<int16_t>(1 << 16, -1);  // by lead byte * 256 + trail byte
   std::string refusal[32];
   std::string note[16];
 
@@ -49,7 +61,13 @@ struct JsonPieces {
     for (int entry = 0; entry < kAlphabetSize; ++entry) {
       const char character[] = {static_cast<char>(PasswordAlphabet[entry].lead),
                                 static_cast<char>(PasswordAlphabet[entry].trail)};
-      alphabet.push_back(Utf8FromCore(std::string_view(character, 2)));
+      const std::string utf8 = Utf8FromCore(std::string_view(character, 2));
+      AlphabetCharacter c{};
+      if (utf8.size() > sizeof c.bytes) throw std::length_error("an alphabet character of more than 4 bytes");
+      utf8.copy(c.bytes, utf8.size());
+      c.size = static_cast<uint8_t>(utf8.size());
+      alphabet.push_back(c);
+      alphabetIndex[PasswordAlphabet[entry].lead << 8 | PasswordAlphabet[entry].trail] = static_cast<int16_t>(entry);
     }
     for (int r = 0; r < 32; ++r) {
       const char* name = RefusalName(static_cast<Refusal>(r));
@@ -67,6 +85,33 @@ const JsonPieces& Pieces() {
   return pieces;
 }
 
+// Bytes that stand for themselves in a JSON string (of valid UTF-8).
+constexpr std::array<bool, 256> kPlainByte = [] {
+  std::array<bool, 256> plain{};
+  for (int b = 0x20; b < 256; ++b) plain[static_cast<std::size_t>(b)] = b != '"' && b != '\\';
+  return plain;
+}();
+
+// True when every byte stands for itself in a JSON string (of valid UTF-8): no quote, backslash or
+// control byte. Eight bytes at a time, by the usual tests for a zero byte and a byte below a bound
+// in a word: the records' texts are long runs of such bytes.
+bool IsPlainJson(std::string_view text) {
+  constexpr uint64_t kOnes = 0x0101010101010101u;
+  constexpr uint64_t kHighs = 0x8080808080808080u;
+  const auto hasZero = [](uint64_t w) { return (w - kOnes) & ~w & kHighs; };
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, text.data() + i, 8);
+    const uint64_t control = (w - kOnes * 0x20) & ~w & kHighs;
+    if ((control | hasZero(w ^ (kOnes * '"')) | hasZero(w ^ (kOnes * '\\'))) != 0) return false;
+  }
+  for (; i < text.size(); ++i) {
+    if (!kPlainByte[static_cast<unsigned char>(text[i])]) return false;
+  }
+  return true;
+}
+
 void AppendNumber(std::string& out, int64_t value) {
   char digits[24];
   const auto result = std::to_chars(digits, digits + sizeof digits, value);
@@ -74,45 +119,74 @@ void AppendNumber(std::string& out, int64_t value) {
 }
 
 // A catalog row's text, or null for an index that names no row.
-void AppendRow(std::string& out, const std::vector<std::string>& rows, int32_t row) {
-  if (row >= 0 && static_cast<std::size_t>(row) < rows.size()) {
-    out += rows[static_cast<std::size_t>(row)];
-  } else {
-    out += "null";
-  }
+std::string_view Row(const std::vector<std::string>& rows, int32_t row) {
+  if (row >= 0 && static_cast<std::size_t>(row) < rows.size()) return rows[static_cast<std::size_t>(row)];
+  return "null"sv;
 }
+
+// Short pieces laid out in a buffer on the stack, then appended to the record at once. The pieces
+// of a record between its input and its verdict's text take at most about 2,500 bytes (13 numbers,
+// 8 catalog texts of at most 30 bytes of Shift-JIS each, quoted); more than the buffer holds would be
+// a fault of this program, not of its input.
+class CRecordPieces {
+ public:
+  void Put(std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(m_end - m_at)) throw std::length_error("a JSON record's pieces");
+    std::memcpy(m_at, text.data(), text.size());
+    m_at += text.size();
+  }
+  void Put(char c) { Put(std::string_view(&c, 1)); }
+  // size bytes of the 4 at bytes, copied as 4 in one move.
+  void PutShort(const char (&bytes)[4], std::size_t size) {
+    if (m_end - m_at < 4) throw std::length_error("a JSON record's pieces");
+    std::memcpy(m_at, bytes, 4);
+    m_at += size;
+  }
+  void Number(int32_t value) {
+    if (m_end - m_at < 11) throw std::length_error("a JSON record's pieces");
+    m_at = std::to_chars(m_at, m_end, value).ptr;
+  }
+  void AppendTo(std::string& out) const { out.append(m_buffer, static_cast<std::size_t>(m_at - m_buffer)); }
+  void Clear() { m_at = m_buffer; }
+
+ private:
+  char m_buffer[4096];
+  char* m_at = m_buffer;
+  char* const m_end = m_buffer + sizeof m_buffer;
+};
 
 void AppendBegin(std::string& out, const JsonOrigin& origin, int status) {
   out += '{';
   if (origin.line != 0) {
-    out += "\"line\":";
+    out += "\"line\":"sv;
     AppendNumber(out, static_cast<int64_t>(origin.line));
     out += ',';
   }
   if (origin.hasInput) {
-    out += "\"input\":";
+    out += "\"input\":"sv;
     AppendJsonString(out, origin.inputUtf8, origin.inputIsValidUtf8);
     out += ',';
   }
-  out += "\"status\":";
+  out += "\"status\":"sv;
   AppendNumber(out, status);
 }
 
 // The password's text from its alphabet characters: a 19-character password is 38 bytes of
-// Shift-JIS, each character an alphabet entry.
-void AppendPassword(std::string& out, std::string_view shiftJis) {
-  const JsonPieces& pieces = Pieces();
-  out += '"';
-  for (std::size_t i = 0; i + 1 < shiftJis.size(); i += 2) {
-    const int entry = AlphabetIndex(static_cast<unsigned char>(shiftJis[i]), static_cast<unsigned char>(shiftJis[i + 1]));
-    if (entry < 0) {  // not a password of the alphabet's characters: convert it whole
-      out.resize(out.size() - 1);
-      AppendJsonString(out, Utf8FromCore(shiftJis), true);
-      return;
-    }
-    out += pieces.alphabet[static_cast<std::size_t>(entry)];
+// Shift-JIS, each character an alphabet entry. False, with nothing written, for a text of other
+// characters.
+bool AppendPassword(CRecordPieces& piece, const JsonPieces& pieces, std::string_view shiftJis) {
+  std::size_t entries[kPasswordBytes / 2];
+  if (shiftJis.size() != kPasswordBytes) return false;
+  for (std::size_t i = 0; i < kPasswordBytes / 2; ++i) {
+    const int entry = pieces.alphabetIndex[static_cast<std::size_t>(static_cast<unsigned char>(shiftJis[2 * i]) << 8 |
+                                                                    static_cast<unsigned char>(shiftJis[2 * i + 1]))];
+    if (entry < 0) return false;
+    entries[i] = static_cast<std::size_t>(entry);
   }
-  out += '"';
+  piece.Put('"');
+  for (std::size_t entry : entries) piece.PutShort(pieces.alphabet[entry].bytes, pieces.alphabet[entry].size);
+  piece.Put('"');
+  return true;
 }
 
 }  // namespace
@@ -121,11 +195,12 @@ void AppendJsonString(std::string& out, std::string_view utf8, bool knownValidUt
   // Valid UTF-8 without a quote, a backslash or a control character is its own JSON string; the
   // line break of a two-line verdict is the one control character that the records hold, and is
   // written as \n here. Anything else goes through nlohmann-json.
-  static constexpr auto kPlain = [] {
-    std::array<bool, 256> plain{};
-    for (int b = 0x20; b < 256; ++b) plain[static_cast<std::size_t>(b)] = b != '"' && b != '\\';
-    return plain;
-  }();
+  constexpr const std::array<bool, 256>& kPlain = kPlainByte;
+  if (knownValidUtf8 && IsPlainJson(utf8)) {
+    out += '"';
+    out.append(utf8) += '"';
+    return;
+  }
   const std::size_t start = out.size();
   out += '"';
   std::size_t run = 0;  // start of the bytes not yet copied
@@ -147,11 +222,34 @@ void AppendJsonString(std::string& out, std::string_view utf8, bool knownValidUt
   }
 }
 
+void AppendJsonText(std::string& out, const std::function<void(std::string&)>& write) {
+  // The text goes straight into the record, and is escaped there only if it needs it, which the
+  // program's own texts never do.
+  const std::size_t start = out.size();
+  out += '"';
+  write(out);
+  const std::string_view text = std::string_view(out).substr(start + 1);
+  if (IsPlainJson(text)) {
+    out += '"';
+    return;
+  }
+  const std::string raw(text);
+  out.resize(start);
+  AppendJsonString(out, raw, false);
+}
+
 void AppendJsonMission(std::string& out, const JsonOrigin& origin, const MissionRecord& record, bool withFields) {
   const JsonPieces& pieces = Pieces();
   AppendBegin(out, origin, static_cast<int>(record.status));
-  out += ",\"password\":";
-  AppendPassword(out, record.password);
+  // From the password to the verdict's text, every piece is one of a known few or a number: laid out
+  // on the stack and appended at once, since a few dozen short appends cost more than their bytes.
+  CRecordPieces piece;
+  piece.Put(",\"password\":"sv);
+  if (!AppendPassword(piece, pieces, record.password)) {
+    piece.AppendTo(out);
+    AppendJsonString(out, Utf8FromCore(record.password), true);
+    piece.Clear();
+  }
   if (withFields) {
     const MailFields& f = record.fields;
     const std::pair<std::string_view, int32_t> fields[] = {
@@ -162,49 +260,42 @@ void AppendJsonMission(std::string& out, const JsonOrigin& origin, const Mission
         {",\"mailText\":", f.mailText},              {",\"mailId\":", f.mailId},
         {",\"dungeon\":", f.dungeon},                {",\"floor\":", f.floor},
         {",\"checksum\":", f.checksum}};
-    // Names and numbers laid out in one buffer and appended at once: 13 names of at most 26 bytes
-    // and 13 numbers of at most 11 characters fit in 512 bytes.
-    char buffer[512];
-    char* at = buffer;
     for (const auto& [name, value] : fields) {
-      at = std::copy(name.begin(), name.end(), at);
-      at = std::to_chars(at, buffer + sizeof buffer, value).ptr;
+      piece.Put(name);
+      piece.Number(value);
     }
-    out.append(buffer, static_cast<std::size_t>(at - buffer));
-    out += "},\"texts\":{\"objective\":";
-    AppendRow(out, pieces.objective, f.objective);
-    out += ",\"client\":";
-    AppendRow(out, pieces.species, f.client);
-    out += ",\"target\":";
-    AppendRow(out, pieces.species, f.target);
-    out += ",\"item\":";
-    AppendRow(out, pieces.item, f.item);
-    out += ",\"rewardCode\":";
-    AppendRow(out, pieces.payment, f.rewardCode);
-    out += ",\"rewardItem\":";
-    AppendRow(out, pieces.item, f.rewardItem);
-    out += ",\"rewardArea\":";
-    AppendRow(out, pieces.area, f.rewardArea);
-    out += ",\"dungeon\":";
-    AppendRow(out, pieces.dungeon, f.dungeon);
-    out += '}';
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {"},\"texts\":{\"objective\":", Row(pieces.objective, f.objective)},
+        {",\"client\":", Row(pieces.species, f.client)},
+        {",\"target\":", Row(pieces.species, f.target)},
+        {",\"item\":", Row(pieces.item, f.item)},
+        {",\"rewardCode\":", Row(pieces.payment, f.rewardCode)},
+        {",\"rewardItem\":", Row(pieces.item, f.rewardItem)},
+        {",\"rewardArea\":", Row(pieces.area, f.rewardArea)},
+        {",\"dungeon\":", Row(pieces.dungeon, f.dungeon)}};
+    for (const auto& [name, text] : texts) {
+      piece.Put(name);
+      piece.Put(text);
+    }
+    piece.Put('}');
   }
-  out += ",\"verdict\":{\"accepted\":";
-  out += record.verdict.Accepted() ? "true" : "false";
-  out += ",\"refusal\":";
-  out += pieces.refusal[static_cast<int>(record.verdict.refusal) & 31];
-  out += ",\"note\":";
-  out += pieces.note[static_cast<int>(record.verdict.note) & 15];
-  out += ",\"text\":";
-  AppendJsonString(out, Utf8FromCore(record.verdictLine), true);
-  out += "}}\n";
+  piece.Put(",\"verdict\":{\"accepted\":"sv);
+  piece.Put(record.verdict.Accepted() ? "true"sv : "false"sv);
+  piece.Put(",\"refusal\":"sv);
+  piece.Put(pieces.refusal[static_cast<int>(record.verdict.refusal) & 31]);
+  piece.Put(",\"note\":"sv);
+  piece.Put(pieces.note[static_cast<int>(record.verdict.note) & 15]);
+  piece.Put(",\"text\":"sv);
+  piece.AppendTo(out);
+  AppendJsonText(out, [&record](std::string& text) { AppendVerdictText(text, record); });
+  out += "}}\n"sv;
 }
 
 void AppendJsonFailure(std::string& out, const JsonOrigin& origin, int status, std::string_view errorUtf8) {
   AppendBegin(out, origin, status);
-  out += ",\"error\":";
+  out += ",\"error\":"sv;
   AppendJsonString(out, errorUtf8, true);
-  out += "}\n";
+  out += "}\n"sv;
 }
 
 }  // namespace quorvel

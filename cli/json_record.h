@@ -6,6 +6,7 @@
 // texts escaped by nlohmann-json whenever they hold anything that needs it).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ void AppendJsonMission(std::string& out, const JsonOrigin& origin, const Mission
 
 // {"line","input","status","error"}.
 void AppendJsonFailure(std::string& out, const JsonOrigin& origin, int status, std::string_view errorUtf8);
+
+// A JSON string of the text that write appends to its argument, quotes included: written in place,
+// escaped afterwards only if it holds what needs it. The text must be valid UTF-8.
+void AppendJsonText(std::string& out, const std::function<void(std::string&)>& write);
 
 // A JSON string of the text, quotes included. Text that is not valid UTF-8 has its bad bytes
 // written as U+FFFD.

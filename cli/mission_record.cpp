@@ -1,7 +1,5 @@
 #include "cli/mission_record.h"
 
-#include <algorithm>
-
 #include "catalogs/catalogs.h"
 #include "codec/mail_codec.h"
 #include "codec/mail_report.h"
@@ -22,7 +20,8 @@ MissionRecord RecordOfPassword(const DecodedMail& decoded) {
   record.password = decoded.echoLine;
   record.fields = decoded.fields;
   record.verdict = JudgeMission(decoded.fields, &decoded.symbols);
-  record.verdictLine = AnalysedMissionLine(decoded.fields, decoded.symbols);
+  record.judged = decoded.fields;
+  record.analysed = true;
   record.status = StatusOf(record.verdict);
   return record;
 }
@@ -34,9 +33,14 @@ MissionRecord RecordOfForm(const MailFormState& form) {
   record.password = RenderPassword(symbols);
   record.fields = UnpackMail(symbols);
   record.verdict = JudgeCreatedMission(formRecord);
-  record.verdictLine = CreatedMissionLine(formRecord);
+  record.judged = formRecord;
+  record.analysed = false;
   record.status = StatusOf(record.verdict);
   return record;
+}
+
+void AppendVerdictText(std::string& out, const MissionRecord& record) {
+  AppendVerdictTextUtf8(out, record.verdict, record.judged, record.analysed);
 }
 
 std::string WhyNotAPassword(std::string_view shiftJisText, const DecodeRefusal& why) {

@@ -17,9 +17,13 @@ struct MissionRecord {
   ExitStatus status = ExitStatus::Accepted;
   PasswordText password;    // Shift-JIS, 19 characters: the report's first line too
   MailFields fields;        // as the password carries them, stored checksum included
-  MissionVerdict verdict;
-  std::string verdictLine;  // Shift-JIS: the window's status text, byte for byte
+  MissionVerdict verdict;   // judged once, here
+  MailFields judged;        // what the verdict speaks of: the decoded record, or the form's own
+  bool analysed = true;     // a password read, not the form's mission
 };
+
+// The verdict in words, on one line, in UTF-8 (AppendVerdictTextUtf8), appended to out.
+void AppendVerdictText(std::string& out, const MissionRecord& record);
 
 // An analysed password, judged as the window judges it.
 MissionRecord RecordOfPassword(const DecodedMail& decoded);

@@ -58,12 +58,12 @@ void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& rec
     case Command::Read:
       BeginTextRecord();
       m_out.Write(Utf8FromCore(FormatMailReport(record.fields, record.password, CatalogRowTexts(record.fields))));
-      m_out.Write(Utf8FromCore(record.verdictLine));
+      AppendVerdictText(m_out.Buffer(), record);
       m_out.Write("\n");
       break;
     case Command::Judge:
       BeginTextRecord();
-      m_out.Write(Utf8FromCore(record.verdictLine));
+      AppendVerdictText(m_out.Buffer(), record);
       m_out.Write("\n");
       break;
   }

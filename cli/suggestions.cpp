@@ -8,6 +8,7 @@
 #include "cli/verdict_names.h"
 #include "codec/mail_summary.h"
 #include "codec/password_alphabet.h"
+#include "validity/verdict_line.h"
 
 namespace quorvel {
 namespace {
@@ -81,12 +82,7 @@ void WriteSuggestions(COutputStream& out, const PasswordRepair& repair) {
     out.Write(Utf8(u8"）\n    "));
     out.Write(Utf8FromCore(MailSummary(c.fields)));
     out.Write("\n    ");
-    // A verdict of two lines keeps its indent on the second.
-    std::string verdict = Utf8FromCore(c.verdictLine);
-    for (std::size_t at = verdict.find('\n'); at != std::string::npos; at = verdict.find('\n', at + 5)) {
-      verdict.replace(at, 1, "\n    ");
-    }
-    out.Write(verdict);
+    AppendVerdictTextUtf8(out.Buffer(), c.verdict, c.fields, true);
     out.Write("\n");
   }
 }
@@ -134,7 +130,7 @@ void AppendJsonCandidates(std::string& record, const PasswordRepair& repair) {
       record += "null";
     }
     record += ",\"text\":";
-    AppendJsonString(record, Utf8FromCore(c.verdictLine), true);
+    AppendJsonText(record, [&c](std::string& text) { AppendVerdictTextUtf8(text, c.verdict, c.fields, true); });
     record += "}}";
   }
   record += "]}\n";

@@ -31,3 +31,23 @@ function(quorvel_cp932_sources target)
   endforeach()
   target_include_directories(${target} PUBLIC ${QUORVEL_CP932_DIR})
 endfunction()
+
+# quorvel_utf8_sources(TARGET FILE...): a second copy of each C++ source FILE, with its u8"..."
+# literals as narrow literals of their UTF-8 bytes and QUORVEL_TEXT_UTF8 defined first, compiled
+# into the target beside its code page 932 copy (quorvel_cp932_sources), for the texts that a
+# program needs in UTF-8 too. The source chooses what each copy defines by QUORVEL_TEXT_UTF8.
+set(QUORVEL_UTF8_DIR ${PROJECT_BINARY_DIR}/utf8)
+function(quorvel_utf8_sources target)
+  foreach(file IN LISTS ARGN)
+    cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} OUTPUT_VARIABLE source)
+    cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE relative)
+    set(converted ${QUORVEL_UTF8_DIR}/${relative})
+    add_custom_command(
+      OUTPUT ${converted}
+      COMMAND ${Python3_EXECUTABLE} ${QUORVEL_CP932_CONVERTER} utf8-source ${source} ${converted}
+      DEPENDS ${source} ${QUORVEL_CP932_CONVERTER}
+      COMMENT "Converting the texts of ${relative} to UTF-8 narrow literals"
+      VERBATIM)
+    target_sources(${target} PRIVATE ${converted})
+  endforeach()
+endfunction()

@@ -3,13 +3,18 @@
 
 The program's texts are Shift-JIS bytes, but its sources and data files are UTF-8. Compilers do not
 agree on turning one into the other, so the build does it here and hands the compiler only byte
-escapes. Five jobs:
+escapes. Six jobs:
 
   tables OUTPUT              the conversion tables behind text/shift_jis.h
-  catalog INPUT OUTPUT NAME ROWS MAX_BYTES
-                             a catalog data file (one row a line) as a C++ row table
+  catalog INPUT OUTPUT NAME ROWS MAX_BYTES [UTF8_OUTPUT]
+                             a catalog data file (one row a line) as a C++ row table; with
+                             UTF8_OUTPUT also the same rows in UTF-8 as the table NAMEUtf8, in a file
+                             of its own, so that only a program that uses it links it
   source INPUT OUTPUT        a C++ source or header whose u8"..." literals become narrow literals of
                              code page 932 byte escapes; nothing else in it changes
+  utf8-source INPUT OUTPUT   the same with the literals' UTF-8 bytes (each must still have a code
+                             page 932 form), and QUORVEL_TEXT_UTF8 defined first: a second copy of a
+                             source whose texts a program needs in both encodings
   check SOURCE...            that no narrow literal of these sources holds anything but ASCII
   pairs INPUT OUTPUT HEADER NAME
                              a file of character pairs (two double-byte characters and a reason a
@@ -189,12 +194,13 @@ def make_tables(output):
 
 # --- catalog ----------------------------------------------------------------------------------
 
-def make_catalog(input_path, output, name, rows, max_bytes):
+def make_catalog(input_path, output, name, rows, max_bytes, utf8_output=None):
     text = read_utf8(input_path).replace("\r", "")
     if text.endswith("\n"):
         text = text[:-1]  # a final newline ends the last row; it does not start another
     lines = text.split("\n")
     body = []
+    utf8_body = []
     for number, row in enumerate(lines, start=1):
         where = f"{input_path}:{number}"
         if row == "":
@@ -203,6 +209,7 @@ def make_catalog(input_path, output, name, rows, max_bytes):
         if len(data) > max_bytes:
             raise ConversionError(f"{where}: row {number - 1} has {len(data)} bytes, more than {max_bytes}")
         body.append(f'    "{escaped(data)}",  // {row}\n')
+        utf8_body.append(f'    "{escaped(row.encode("utf-8"))}",  // {row}\n')
     if len(lines) != rows:
         raise ConversionError(f"{input_path}: {len(lines)} rows, but {name} has {rows}")
     write_if_changed(
@@ -213,6 +220,15 @@ def make_catalog(input_path, output, name, rows, max_bytes):
         f"const char* const {name}[{rows}] = {{\n" + "".join(body) + "};\n\n"
         "}  // namespace quorvel\n",
     )
+    if utf8_output is not None:
+        write_if_changed(
+            utf8_output,
+            f"// Generated from {name}'s data file by text/cp932_convert.py. Do not edit.\n"
+            '#include "catalogs/catalogs.h"\n\n'
+            "namespace quorvel {\n\n"
+            f"const char* const {name}Utf8[{rows}] = {{\n" + "".join(utf8_body) + "};\n\n"
+            "}  // namespace quorvel\n",
+        )
 
 
 # --- pairs ----------------------------------------------------------------------------------
@@ -263,19 +279,28 @@ def make_pairs(input_path, output, header, name):
 _ESCAPE = re.compile(r"\\(?:u([0-9A-Fa-f]{4})|U([0-9A-Fa-f]{8})|x[0-9A-Fa-f]+|[0-7]{1,3}|.)", re.S)
 
 
+# The bytes that u8 literals become: code page 932 (source) or UTF-8 (utf8-source).
+_LITERAL_UTF8 = False
+
+
+def literal_bytes(text, where):
+    data = encode(text, where)  # a text without a code page 932 form stops the build either way
+    return text.encode("utf-8") if _LITERAL_UTF8 else data
+
+
 def convert_literal(body, where):
     """The inside of a u8 literal as the inside of a narrow code page 932 literal. Escapes that name
     bytes stay as written; characters, and universal character names, are converted."""
     out = []
     pos = 0
     for m in _ESCAPE.finditer(body):
-        out.append(escaped(encode(body[pos : m.start()], where)))
+        out.append(escaped(literal_bytes(body[pos : m.start()], where)))
         if m.group(1) or m.group(2):
-            out.append(escaped(encode(chr(int(m.group(1) or m.group(2), 16)), where)))
+            out.append(escaped(literal_bytes(chr(int(m.group(1) or m.group(2), 16)), where)))
         else:
             out.append(m.group(0))
         pos = m.end()
-    out.append(escaped(encode(body[pos:], where)))
+    out.append(escaped(literal_bytes(body[pos:], where)))
     return "".join(out)
 
 
@@ -377,10 +402,15 @@ def main(argv):
     try:
         if len(argv) == 3 and argv[1] == "tables":
             make_tables(argv[2])
-        elif len(argv) == 7 and argv[1] == "catalog":
-            make_catalog(argv[2], argv[3], argv[4], int(argv[5]), int(argv[6]))
+        elif len(argv) in (7, 8) and argv[1] == "catalog":
+            make_catalog(argv[2], argv[3], argv[4], int(argv[5]), int(argv[6]), argv[7] if len(argv) == 8 else None)
         elif len(argv) in (4, 5) and argv[1] == "source":
             convert_source(argv[2], argv[3], argv[4] if len(argv) == 5 else argv[2])
+        elif len(argv) in (4, 5) and argv[1] == "utf8-source":
+            global _LITERAL_UTF8
+            _LITERAL_UTF8 = True
+            display_name = argv[4] if len(argv) == 5 else argv[2]
+            write_if_changed(argv[3], "#define QUORVEL_TEXT_UTF8 1\n" + converted_source(read_utf8(argv[2]), display_name))
         elif len(argv) == 6 and argv[1] == "pairs":
             make_pairs(argv[2], argv[3], argv[4], argv[5])
         elif len(argv) >= 3 and argv[1] == "check":

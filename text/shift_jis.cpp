@@ -99,22 +99,43 @@ bool IsTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; 
 
 ShiftJisConversion ShiftJisFromUtf8(std::string_view utf8) {
   ShiftJisConversion result;
-  result.text.resize(utf8.size());
-  char* out = result.text.data();
-  for (std::size_t at = 0; at < utf8.size();) {
-    const Utf8Sequence s = ReadUtf8(utf8, at);
-    at += s.length;
-    if (!s.ok) {
-      result.invalidInput = true;
+  ShiftJisFromUtf8(utf8, result);
+  return result;
+}
+
+void ShiftJisFromUtf8(std::string_view utf8, ShiftJisConversion& into) {
+  into.lostCharacters = false;
+  into.invalidInput = false;
+  into.text.resize(utf8.size());
+  char* out = into.text.data();
+  const auto* const begin = reinterpret_cast<const unsigned char*>(utf8.data());
+  const auto* const end = begin + utf8.size();
+  for (const unsigned char* p = begin; p < end;) {
+    const unsigned b = *p;
+    if (b < 0x80) {
+      *out++ = static_cast<char>(b);
+      ++p;
       continue;
     }
-    if (s.codePoint < 0x80) {
-      *out++ = static_cast<char>(s.codePoint);
-      continue;
+    char32_t codePoint;
+    // Most of what is typed beyond ASCII is three bytes long (kana, full-width forms): those with a
+    // lead byte that allows any continuation (E1-EC, EE, EF) are read here; the rest, and every
+    // malformed sequence, by the general reader.
+    if (b - 0xE1u <= 0xEFu - 0xE1u && b != 0xEDu && end - p >= 3 && ((p[1] ^ 0x80u) | (p[2] ^ 0x80u)) < 0x40u) {
+      codePoint = static_cast<char32_t>((b & 0x0Fu) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu));
+      p += 3;
+    } else {
+      const Utf8Sequence s = ReadUtf8(utf8, static_cast<std::size_t>(p - begin));
+      p += s.length;
+      if (!s.ok) {
+        into.invalidInput = true;
+        continue;
+      }
+      codePoint = s.codePoint;
     }
-    const uint16_t form = FormOf(s.codePoint);
+    const uint16_t form = FormOf(codePoint);
     if (form == tables::kNone) {
-      result.lostCharacters = true;
+      into.lostCharacters = true;
     } else if (form > 0xFF) {
       *out++ = static_cast<char>(form >> 8);
       *out++ = static_cast<char>(form & 0xFF);
@@ -122,8 +143,7 @@ ShiftJisConversion ShiftJisFromUtf8(std::string_view utf8) {
       *out++ = static_cast<char>(form);
     }
   }
-  result.text.resize(static_cast<std::size_t>(out - result.text.data()));
-  return result;
+  into.text.resize(static_cast<std::size_t>(out - into.text.data()));
 }
 
 std::string Utf8FromShiftJis(std::string_view shiftJis) {

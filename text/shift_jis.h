@@ -20,6 +20,8 @@ struct ShiftJisConversion {
 };
 
 ShiftJisConversion ShiftJisFromUtf8(std::string_view utf8);
+// The same into a conversion that is reused: its text keeps its memory from one call to the next.
+void ShiftJisFromUtf8(std::string_view utf8, ShiftJisConversion& into);
 
 // A byte sequence that forms no character becomes U+FFFD: a lead byte with a byte after it that is
 // a trail byte but no character in the code page takes that byte with it; a lead byte followed by

@@ -1,9 +1,15 @@
 // The verdict in the player's words: the reason named with the catalogs' own texts and numbers, and,
 // for a mission made by the form, what became of a typed number that the password cannot hold.
-// Texts are u8 literals, compiled as their code page 932 bytes (cmake/QuorvelText.cmake).
+// Texts are u8 literals, compiled as their code page 932 bytes (cmake/QuorvelText.cmake). A second
+// copy, compiled with QUORVEL_TEXT_UTF8 and its literals in UTF-8, makes the same sentences in UTF-8
+// for the console program, on one line: the window's layout is the code page 932 copy's alone.
+//
+// The sentences are appended to one string rather than joined from temporaries: a bulk run of the
+// console program makes one for every line it reads, and then allocates nothing for it.
 #include "validity/verdict_line.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "catalogs/catalogs.h"
@@ -15,25 +21,93 @@
 namespace quorvel {
 namespace {
 
-const std::string kBreak(1, kWordBreak);
+#ifdef QUORVEL_TEXT_UTF8
+const char* const* const kObjectiveNames = ObjectiveCatalogUtf8;
+const char* const* const kSpeciesNames = SpeciesCatalogUtf8;
+const char* const* const kItemNames = ItemCatalogUtf8;
+const char* const* const kDungeonNames = DungeonCatalogUtf8;
+// One line, never broken: no place to mark.
+constexpr std::string_view kBreak;
+#else
+const char* const* const kObjectiveNames = ObjectiveCatalog;
+const char* const* const kSpeciesNames = SpeciesCatalog;
+const char* const* const kItemNames = ItemCatalog;
+const char* const* const kDungeonNames = DungeonCatalog;
+constexpr char kBreakMark[] = {kWordBreak, '\0'};
+constexpr std::string_view kBreak(kBreakMark, 1);
+#endif
+
+bool InCatalog(int32_t row, int32_t rows) { return row >= 0 && row < rows; }
+
+// The pieces a sentence is made of, each appended by Put.
 
 // Numbers in the sentence are full-width, like the rest of it. 64 bits, so that INT32_MIN negates.
-std::string Number(int64_t value) {
+struct Num {
+  int64_t value;
+};
+// 「text」
+struct Quoted {
+  std::string_view text;
+};
+// A dungeon's name; the checks that refer to a dungeon only run once it is a catalog row, but the
+// sentences do not rely on it.
+struct DungeonName {
+  int32_t row;
+};
+struct QuotedDungeon {
+  int32_t row;
+};
+
+void Put(std::string& out, std::string_view text) { out.append(text); }
+
+void Put(std::string& out, Num number) {
   static const char* const kDigits[] = {u8"０", u8"１", u8"２", u8"３", u8"４", u8"５", u8"６", u8"７", u8"８", u8"９"};
-  std::string text;
+  int64_t value = number.value;
   if (value < 0) {
-    text = u8"－";
+    out += u8"－";
     value = -value;
   }
-  std::string digits;
+  int digits[20];
+  int count = 0;
   do {
-    digits.insert(0, kDigits[value % 10]);
+    digits[count++] = static_cast<int>(value % 10);
     value /= 10;
   } while (value != 0);
-  return text + digits;
+  while (count > 0) out += kDigits[digits[--count]];
 }
 
-std::string Quoted(const char* text) { return std::string(u8"「") + text + u8"」"; }
+void Put(std::string& out, Quoted quoted) {
+  out += u8"「";
+  out.append(quoted.text);
+  out += u8"」";
+}
+
+void Put(std::string& out, DungeonName dungeon) {
+  if (InCatalog(dungeon.row, kDungeonRows)) {
+    out += kDungeonNames[dungeon.row];
+  } else {
+    out += u8"ダンジョン";
+    Put(out, Num{dungeon.row});
+  }
+}
+
+void Put(std::string& out, QuotedDungeon dungeon) {
+  out += u8"「";
+  Put(out, DungeonName{dungeon.row});
+  out += u8"」";
+}
+
+template <typename... Pieces>
+void Append(std::string& out, const Pieces&... pieces) {
+  (Put(out, pieces), ...);
+}
+
+template <typename... Pieces>
+std::string Joined(const Pieces&... pieces) {
+  std::string text;
+  Append(text, pieces...);
+  return text;
+}
 
 const char* RankName(MissionRank rank) {
   switch (rank) {
@@ -48,98 +122,90 @@ const char* RankName(MissionRank rank) {
   return u8"？";
 }
 
-// The checks that refer to a dungeon only run once it is a catalog row, but the sentences do not rely
-// on it.
-std::string DungeonName(int32_t row) {
-  if (row >= 0 && row < kDungeonRows) return DungeonCatalog[row];
-  return u8"ダンジョン" + Number(row);
+void SpeciesSentence(std::string& out, int32_t row, const char* role) {
+  if (!InCatalog(row, kSpeciesRows)) return Append(out, role, u8"の番号", Num{row}, u8"は範囲外です。");
+  Append(out, Quoted{kSpeciesNames[row]}, u8"は", role, u8"になれません。");
 }
 
-bool InCatalog(int32_t row, int32_t rows) { return row >= 0 && row < rows; }
-
-std::string SpeciesSentence(int32_t row, const char* role) {
-  if (!InCatalog(row, kSpeciesRows)) return std::string(role) + u8"の番号" + Number(row) + u8"は範囲外です。";
-  return Quoted(SpeciesCatalog[row]) + u8"は" + role + u8"になれません。";
+void ItemSentence(std::string& out, int32_t row, const char* role) {
+  if (!InCatalog(row, kItemRows)) return Append(out, role, u8"の番号", Num{row}, u8"は範囲外です。");
+  Append(out, Quoted{kItemNames[row]}, u8"は", role, u8"にできません。");
 }
 
-std::string ItemSentence(int32_t row, const char* role) {
-  if (!InCatalog(row, kItemRows)) return std::string(role) + u8"の番号" + Number(row) + u8"は範囲外です。";
-  return Quoted(ItemCatalog[row]) + u8"は" + role + u8"にできません。";
-}
-
-std::string RefusalSentence(Refusal refusal, const MailFields& f) {
+void RefusalSentence(std::string& out, Refusal refusal, const MailFields& f) {
   switch (refusal) {
     case Refusal::None:
-      break;
+      return;
     case Refusal::Checksum:
-      return u8"チェックサムが内容と合いません（記録：" + Number(f.checksum) + u8"、計算：" + Number(MailChecksum(f)) +
-             u8"）。";
+      return Append(out, u8"チェックサムが内容と合いません（記録：", Num{f.checksum}, u8"、計算：",
+                    Num{MailChecksum(f)}, u8"）。");
     case Refusal::MailType:
-      return u8"救助依頼のメールではありません（メールの種別が違います）。";
+      return Append(out, u8"救助依頼のメールではありません（メールの種別が違います）。");
     case Refusal::Objective:
-      return u8"目的の番号" + Number(f.objective) + u8"は範囲外です（０～４）。";
+      return Append(out, u8"目的の番号", Num{f.objective}, u8"は範囲外です（０～４）。");
     case Refusal::DeliverNotAllowed:
-      return DungeonName(f.dungeon) + u8"は" + kBreak + u8"アイテムを持ち込めないため、届ける依頼はできません。";
+      return Append(out, DungeonName{f.dungeon}, u8"は", kBreak, u8"アイテムを持ち込めないため、届ける依頼はできません。");
     case Refusal::SpecialFlag:
-      return u8"特殊任務フラグ" + Number(f.specialFlag) + u8"は受け付けられません（０～９）。";
+      return Append(out, u8"特殊任務フラグ", Num{f.specialFlag}, u8"は受け付けられません（０～９）。");
     case Refusal::Dungeon:
-      if (!InCatalog(f.dungeon, kDungeonRows)) return u8"ダンジョンの番号" + Number(f.dungeon) + u8"は範囲外です。";
-      return Quoted(DungeonCatalog[f.dungeon]) + u8"は依頼の行き先にできません。";
+      if (!InCatalog(f.dungeon, kDungeonRows)) return Append(out, u8"ダンジョンの番号", Num{f.dungeon}, u8"は範囲外です。");
+      return Append(out, Quoted{kDungeonNames[f.dungeon]}, u8"は依頼の行き先にできません。");
     case Refusal::FloorBeyondLast: {
       const DungeonRule* dungeon = FindDungeonRule(f.dungeon);
       const int32_t last = dungeon != nullptr ? dungeon->lastFloor : 0;
-      return DungeonName(f.dungeon) + u8"は" + kBreak + Number(last) + u8"階までです（指定：" + Number(f.floor) + u8"階）。";
+      return Append(out, DungeonName{f.dungeon}, u8"は", kBreak, Num{last}, u8"階までです（指定：", Num{f.floor},
+                    u8"階）。");
     }
     case Refusal::FloorForbidden:
-      return DungeonName(f.dungeon) + u8"の" + Number(f.floor) + u8"階は" + kBreak + u8"ボスなどの特別な階なので、依頼にできません。";
+      return Append(out, DungeonName{f.dungeon}, u8"の", Num{f.floor}, u8"階は", kBreak,
+                    u8"ボスなどの特別な階なので、依頼にできません。");
     case Refusal::Client:
-      return SpeciesSentence(f.client, u8"依頼主");
+      return SpeciesSentence(out, f.client, u8"依頼主");
     case Refusal::Target:
-      return SpeciesSentence(f.target, u8"救助対象");
+      return SpeciesSentence(out, f.target, u8"救助対象");
     case Refusal::TargetNotClient:
       // Reached only with objective 0, 3 or 4, which are catalog rows.
-      return Quoted(ObjectiveCatalog[InCatalog(f.objective, kObjectiveRows) ? f.objective : 0]) +
-             u8"では、救助対象が依頼主と同じでなければなりません。";
+      return Append(out, Quoted{kObjectiveNames[InCatalog(f.objective, kObjectiveRows) ? f.objective : 0]},
+                    u8"では、救助対象が依頼主と同じでなければなりません。");
     case Refusal::MissionItem:
-      return ItemSentence(f.item, u8"依頼のアイテム");
+      return ItemSentence(out, f.item, u8"依頼のアイテム");
     case Refusal::FindItem:
-      if (!InCatalog(f.item, kItemRows)) return ItemSentence(f.item, u8"依頼のアイテム");
-      return Quoted(ItemCatalog[f.item]) + u8"は" + DungeonName(f.dungeon) + u8"では見つかりません。";
+      if (!InCatalog(f.item, kItemRows)) return ItemSentence(out, f.item, u8"依頼のアイテム");
+      return Append(out, Quoted{kItemNames[f.item]}, u8"は", DungeonName{f.dungeon}, u8"では見つかりません。");
     case Refusal::RewardCode:
-      return u8"支払方法の番号" + Number(f.rewardCode) + u8"は受け付けられません。";
+      return Append(out, u8"支払方法の番号", Num{f.rewardCode}, u8"は受け付けられません。");
     case Refusal::RewardItem:
-      return ItemSentence(f.rewardItem, u8"報酬アイテム");
+      return ItemSentence(out, f.rewardItem, u8"報酬アイテム");
     case Refusal::AreaField:
-      return u8"報酬エリアの番号" + Number(f.rewardArea) + u8"は受け付けられません（０～５７）。";
+      return Append(out, u8"報酬エリアの番号", Num{f.rewardArea}, u8"は受け付けられません（０～５７）。");
     case Refusal::FriendAreaNotOffered:
-      return u8"エリアの番号" + Number(f.rewardArea) + u8"は、メールでもらえるともだちエリアではありません。";
+      return Append(out, u8"エリアの番号", Num{f.rewardArea}, u8"は、メールでもらえるともだちエリアではありません。");
     case Refusal::FriendAreaRankTooLow: {
-      const std::string where = DungeonName(f.dungeon) + Number(f.floor) + u8"階の依頼";
+      Append(out, DungeonName{f.dungeon}, Num{f.floor}, u8"階の依頼");
       const FloorRule* floor = FindFloorRule(f.dungeon, f.floor);
-      if (floor == nullptr) return where + u8"では、ともだちエリアはもらえません。";
+      if (floor == nullptr) return Append(out, u8"では、ともだちエリアはもらえません。");
       const MissionRank rank = f.objective == 2 ? floor->rankEscort : floor->rankNonEscort;
-      return where + u8"は" + kBreak + u8"ランク" + RankName(rank) + u8"なので、ともだちエリアはもらえません。";
+      return Append(out, u8"は", kBreak, u8"ランク", RankName(rank), u8"なので、ともだちエリアはもらえません。");
     }
   }
-  return "";
 }
 
-std::string NoteSentence(Note note, const MailFields& f) {
+void NoteSentence(std::string& out, Note note, const MailFields& f) {
   switch (note) {
     case Note::None:
     case Note::NumberReadOtherwise:  // told by ReadingSentences, which knows the typed numbers
       break;
     case Note::FloorZero:
-      return u8"受け付けますが、ダンジョンは１階からです（指定：０階）。";
+      return Append(out, u8"受け付けますが、ダンジョンは１階からです（指定：０階）。");
     case Note::TargetZero:
-      return u8"受け付けますが、救助対象が０番の" + Quoted(SpeciesCatalog[0]) + u8"です。";
+      return Append(out, u8"受け付けますが、救助対象が０番の", Quoted{kSpeciesNames[0]}, u8"です。");
     case Note::UnusualRewardItem:
       if (!InCatalog(f.rewardItem, kItemRows)) break;
-      return u8"受け付けますが、報酬アイテムが" + Quoted(ItemCatalog[f.rewardItem]) + u8"です。";
+      return Append(out, u8"受け付けますが、報酬アイテムが", Quoted{kItemNames[f.rewardItem]}, u8"です。");
     case Note::SpecialFlag:
-      return u8"受け付けますが、特殊任務フラグ" + Number(f.specialFlag) + u8"で文面やお礼が変わります。";
+      return Append(out, u8"受け付けますが、特殊任務フラグ", Num{f.specialFlag}, u8"で文面やお礼が変わります。");
   }
-  return u8"ゲームはこの依頼を受け付けます。";
+  Append(out, u8"ゲームはこの依頼を受け付けます。");
 }
 
 // The typed numbers that the password cannot hold, as the form names them.
@@ -172,9 +238,9 @@ UnfitNumbers UnfitOf(const MissionVerdict& verdict, const MailFields& typed) {
 std::string Listed(const UnfitNumbers& unfit, const MailFields& typed, bool withValues) {
   std::string text;
   for (std::size_t i = 0; i < unfit.fields.size(); ++i) {
-    if (i > 0) text += u8"と" + (withValues ? kBreak : std::string());
-    text += NameOf(unfit.fields[i].number);
-    if (withValues) text += Number(typed.*unfit.fields[i].field);
+    if (i > 0) Append(text, u8"と", withValues ? kBreak : std::string_view());
+    Append(text, NameOf(unfit.fields[i].number));
+    if (withValues) Append(text, Num{typed.*unfit.fields[i].field});
   }
   return text;
 }
@@ -183,54 +249,76 @@ std::string Listed(const UnfitNumbers& unfit, const MailFields& typed, bool with
 // ID into the dungeon, and the floor keeps its low 7 bits.
 std::string Reading(const MailFields& typed, const MailFields& seen) {
   std::vector<std::string> parts;
-  if (seen.mailText != typed.mailText) parts.push_back(u8"文面" + Number(seen.mailText));
-  if (seen.mailId != typed.mailId) parts.push_back("ID" + Number(seen.mailId));
-  if (seen.dungeon != typed.dungeon) parts.push_back(u8"ダンジョン" + Quoted(DungeonName(seen.dungeon).c_str()));
-  if (seen.floor != typed.floor) parts.push_back(Number(seen.floor) + u8"階");
+  if (seen.mailText != typed.mailText) parts.push_back(Joined(u8"文面", Num{seen.mailText}));
+  if (seen.mailId != typed.mailId) parts.push_back(Joined("ID", Num{seen.mailId}));
+  if (seen.dungeon != typed.dungeon) parts.push_back(Joined(u8"ダンジョン", QuotedDungeon{seen.dungeon}));
+  if (seen.floor != typed.floor) parts.push_back(Joined(Num{seen.floor}, u8"階"));
   std::string text;
-  for (std::size_t i = 0; i < parts.size(); ++i) text += (i > 0 ? u8"・" + kBreak : std::string()) + parts[i];
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) Append(text, u8"・", kBreak);
+    text += parts[i];
+  }
   return text;
 }
 
 // "フロア１０９６は７２階として読まれます。", with the typed values or, when they are long, without.
 std::vector<std::string> ReadingSentences(const UnfitNumbers& unfit, const MailFields& typed, const MailFields& seen) {
   const std::string reading = Reading(typed, seen) + u8"として読まれます。";
-  return {Listed(unfit, typed, true) + u8"は" + kBreak + reading, Listed(unfit, typed, false) + u8"は" + kBreak + reading};
+  return {Joined(Listed(unfit, typed, true), u8"は", kBreak, reading),
+          Joined(Listed(unfit, typed, false), u8"は", kBreak, reading)};
 }
 
 // The checksum of a created password fails only because a number did not fit: name it.
 std::vector<std::string> NotCarriedSentences(const UnfitNumbers& unfit, const MailFields& typed) {
   const char* const verb = unfit.anyNegative ? u8"パスワードに入れられません" : u8"パスワードに入りきりません";
   std::string range;
-  if (unfit.fields.size() == 1) {
-    range = u8"（０～" + Number((int64_t{1} << unfit.fields[0].bits) - 1) + u8"）";
-  }
-  const std::string named = Listed(unfit, typed, true) + u8"は" + kBreak + verb + range + u8"。";
-  const std::string bare = Listed(unfit, typed, false) + u8"は" + kBreak + verb + range + u8"。";
-  const std::string consequence = u8"そのためチェックサムが合いません。";
-  return {named + consequence, named, bare + consequence, bare};
+  if (unfit.fields.size() == 1) range = Joined(u8"（０～", Num{(int64_t{1} << unfit.fields[0].bits) - 1}, u8"）");
+  const std::string named = Joined(Listed(unfit, typed, true), u8"は", kBreak, verb, range, u8"。");
+  const std::string bare = Joined(Listed(unfit, typed, false), u8"は", kBreak, verb, range, u8"。");
+  const std::string_view consequence = u8"そのためチェックサムが合いません。";
+  return {named + std::string(consequence), named, bare + std::string(consequence), bare};
 }
 
 // The sentences that may stand after the mark, the most telling first.
 std::vector<std::string> Bodies(const MissionVerdict& verdict, const MailFields& typed, const MailFields& seen) {
   const UnfitNumbers unfit = UnfitOf(verdict, typed);
   if (unfit.fields.empty()) {
-    return {verdict.Accepted() ? NoteSentence(verdict.note, seen) : RefusalSentence(verdict.refusal, seen)};
+    std::string body;
+    verdict.Accepted() ? NoteSentence(body, verdict.note, seen) : RefusalSentence(body, verdict.refusal, seen);
+    return {body};
   }
   if (verdict.refusal == Refusal::Checksum) return NotCarriedSentences(unfit, typed);
   std::vector<std::string> bodies;
   if (verdict.Accepted()) {
-    for (const std::string& reading : ReadingSentences(unfit, typed, seen)) bodies.push_back(u8"受け付けますが、" + reading);
+    for (const std::string& reading : ReadingSentences(unfit, typed, seen)) {
+      bodies.push_back(Joined(u8"受け付けますが、", reading));
+    }
     return bodies;
   }
   // Refused for what the game reads; how it came to read that follows where there is room.
-  const std::string reason = RefusalSentence(verdict.refusal, seen);
+  std::string reason;
+  RefusalSentence(reason, verdict.refusal, seen);
   for (const std::string& reading : ReadingSentences(unfit, typed, seen)) bodies.push_back(reason + reading);
   bodies.push_back(reason);
   return bodies;
 }
 
 }  // namespace
+
+#ifdef QUORVEL_TEXT_UTF8
+
+void AppendVerdictTextUtf8(std::string& out, const MissionVerdict& verdict, const MailFields& fields, bool analysed) {
+  Append(out, verdict.Accepted() ? u8"判定：○" : u8"判定：×", u8"　");
+  if (!analysed) {
+    out += Bodies(verdict, fields, ReadByTheGame(fields)).front();
+    return;
+  }
+  // An analysed password's fields fit their bits: one sentence, made in place.
+  Append(out, u8"解析したメール：");
+  verdict.Accepted() ? NoteSentence(out, verdict.note, fields) : RefusalSentence(out, verdict.refusal, fields);
+}
+
+#else
 
 std::string VerdictLine(const MissionVerdict& verdict, const MailFields& fields, bool analysed) {
   const MailFields seen = analysed ? fields : ReadByTheGame(fields);
@@ -255,5 +343,7 @@ std::string CreatedMissionLine(const MailFields& formRecord) {
 std::string AnalysedMissionLine(const MailFields& decoded, const MailSymbols& symbols) {
   return VerdictLine(JudgeMission(decoded, &symbols), decoded, true);
 }
+
+#endif
 
 }  // namespace quorvel

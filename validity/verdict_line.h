@@ -32,4 +32,11 @@ std::string CreatedMissionLine(const MailFields& formRecord);
 // The status line of an analysed password: its decoded record and the symbols it was read from.
 std::string AnalysedMissionLine(const MailFields& decoded, const MailSymbols& symbols);
 
+// The same verdict in UTF-8 on one line, appended to out, for the console program: the mark, a
+// full-width space, the label of an analysed password, and the most telling sentence whole, never
+// broken or shortened for the window's width (where the window's line fits on one line, the two
+// are the same text). Made in UTF-8 from the UTF-8 catalogs, with nothing converted; for an
+// analysed password nothing is allocated beyond out's own growth.
+void AppendVerdictTextUtf8(std::string& out, const MissionVerdict& verdict, const MailFields& fields, bool analysed);
+
 }  // namespace quorvel

@@ -98,7 +98,7 @@ void ExpectMissionMatchesCore(const Json& record, std::string_view typedShiftJis
   const Json& v = record.at("verdict");
   EXPECT_EQ(v.at("accepted"), verdict.Accepted());
   EXPECT_EQ(v.at("refusal").is_null(), verdict.Accepted());
-  EXPECT_EQ(v.at("text"), Utf8OfCore(AnalysedMissionLine(f, decoded->symbols)));
+  EXPECT_EQ(v.at("text"), ConsoleVerdict(verdict, f, true));
   EXPECT_EQ(record.at("status"), verdict.Accepted() ? 0 : 1);
 }
 

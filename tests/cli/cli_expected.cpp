@@ -21,23 +21,32 @@ DecodedMail Decoded(std::string_view typed) {
 
 std::string Utf8OfCore(std::string_view shiftJis) { return Utf8FromShiftJis(shiftJis); }
 
+std::string ConsoleVerdict(const MissionVerdict& verdict, const MailFields& fields, bool analysed) {
+  std::string text;
+  AppendVerdictTextUtf8(text, verdict, fields, analysed);
+  return text;
+}
+
 std::string FormPassword(const MailFormState& form) {
   return Utf8OfCore(RenderPassword(EncodeMail(MailFieldsFromForm(form))));
 }
 
-std::string FormVerdictLine(const MailFormState& form) { return Utf8OfCore(CreatedMissionLine(MailFieldsFromForm(form))); }
+std::string FormVerdictLine(const MailFormState& form) {
+  const MailFields record = MailFieldsFromForm(form);
+  return ConsoleVerdict(JudgeCreatedMission(record), record, false);
+}
 
 int FormStatus(const MailFormState& form) { return JudgeCreatedMission(MailFieldsFromForm(form)).Accepted() ? 0 : 1; }
 
 std::string ReadOutput(std::string_view typed) {
   const DecodedMail d = Decoded(typed);
   return Utf8OfCore(FormatMailReport(d.fields, d.echoLine, CatalogRowTexts(d.fields))) +
-         Utf8OfCore(AnalysedMissionLine(d.fields, d.symbols)) + "\n";
+         ConsoleVerdict(JudgeMission(d.fields, &d.symbols), d.fields, true) + "\n";
 }
 
 std::string VerdictOutput(std::string_view typed) {
   const DecodedMail d = Decoded(typed);
-  return Utf8OfCore(AnalysedMissionLine(d.fields, d.symbols)) + "\n";
+  return ConsoleVerdict(JudgeMission(d.fields, &d.symbols), d.fields, true) + "\n";
 }
 
 int ReadStatus(std::string_view typed) {

@@ -11,7 +11,10 @@ namespace quorvel::cli_test {
 
 std::string Utf8OfCore(std::string_view shiftJis);
 
-// The password of a form state and the window's verdict line on it (UTF-8).
+// The console's verdict: the window's on one line, in UTF-8 (AppendVerdictTextUtf8).
+std::string ConsoleVerdict(const MissionVerdict& verdict, const MailFields& fields, bool analysed);
+
+// The password of a form state and the console's verdict on it (UTF-8).
 std::string FormPassword(const MailFormState& form);
 std::string FormVerdictLine(const MailFormState& form);
 int FormStatus(const MailFormState& form);

@@ -20,12 +20,12 @@ TEST(CliSuggest, ListsTheCandidatesUnderTheRecord) {
   const CliResult judged = RunCli({"judge", "--suggest", kLookAlike});
   EXPECT_EQ(judged.status, 1);  // the checksum refused, as without --suggest
   const std::vector<std::string> lines = Lines(judged.out);
-  ASSERT_GE(lines.size(), 6u);
-  EXPECT_EQ(lines[0] + "\n" + lines[1] + "\n", RunCli({"judge", kLookAlike}).out);
-  EXPECT_EQ(lines[2], Utf8(u8"もしかして："));
-  EXPECT_EQ(lines[3], "  " + kIntended + Utf8(u8"　（5文字目 ケ→け）"));
-  EXPECT_EQ(lines[4], Utf8(u8"    ピカチュウ「リザードンを助けて」　あやしいもり 5F　お礼：ポケ"));
-  EXPECT_EQ(lines[5], Utf8(u8"    判定：○　解析したメール：ゲームはこの依頼を受け付けます。"));
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[0] + "\n", RunCli({"judge", kLookAlike}).out);
+  EXPECT_EQ(lines[1], Utf8(u8"もしかして："));
+  EXPECT_EQ(lines[2], "  " + kIntended + Utf8(u8"　（5文字目 ケ→け）"));
+  EXPECT_EQ(lines[3], Utf8(u8"    ピカチュウ「リザードンを助けて」　あやしいもり 5F　お礼：ポケ"));
+  EXPECT_EQ(lines[4], Utf8(u8"    判定：○　解析したメール：ゲームはこの依頼を受け付けます。"));
 
   const CliResult read = RunCli({"read", "--suggest", kMissing});
   EXPECT_EQ(read.status, 2);
