@@ -45,6 +45,19 @@ class Catalog(Work):
         self.assertIn('"\\267\\254\\335\\276\\331",', text)
         self.assertIn("const char* const TestCatalog[3] = {", text)
 
+    def test_the_same_rows_in_utf8_in_a_file_of_their_own(self):
+        source = self.write("rows.txt", "ソ表能\n???\nｷｬﾝｾﾙ\n")
+        out = os.path.join(self.folder.name, "rows.cpp")
+        utf8_out = os.path.join(self.folder.name, "rows_utf8.cpp")
+        result = run("catalog", source, out, "TestCatalog", "3", "30", utf8_out)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("const char* const TestCatalog[3] = {", self.read(out))
+        text = self.read(utf8_out)
+        self.assertIn("const char* const TestCatalogUtf8[3] = {", text)
+        self.assertIn('"\\343\\202\\275\\350\\241\\250\\350\\203\\275",  // ソ表能', text)
+        self.assertIn('"???",', text)
+        self.assertNotIn("TestCatalog[3]", text)
+
     def test_refuses_with_the_file_and_line(self):
         thirty_one = "あ" * 15 + "A"
         cases = [
@@ -127,6 +140,26 @@ class Source(Work):
             self.assertEqual(result.returncode, 1, text)
             self.assertIn(source + message, result.stderr)
             self.assertFalse(os.path.exists(out))
+
+
+class Utf8Source(Work):
+    def test_u8_literals_keep_their_utf8_bytes_and_the_copy_says_which_it_is(self):
+        source = self.write("texts.cpp", 'const char* a = u8"ソ1" "ascii"; // u8"説明"\n')
+        out = os.path.join(self.folder.name, "utf8", "texts.cpp")
+        result = run("utf8-source", source, out)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        lines = self.read(out).split("\n")
+        self.assertEqual(lines[0], "#define QUORVEL_TEXT_UTF8 1")
+        self.assertEqual(lines[1], f'#line 1 "{source}"')
+        self.assertEqual(lines[2], 'const char* a = "\\343\\202\\2751" "ascii"; // u8"説明"')
+
+    def test_a_text_without_a_code_page_932_form_stops_it_too(self):
+        source = self.write("texts.cpp", 'int a;\nconst char* b = u8"\u301c";\n')
+        out = os.path.join(self.folder.name, "utf8", "texts.cpp")
+        result = run("utf8-source", source, out)
+        self.assertEqual(result.returncode, 1)
+        self.assertIn(source + ':2: "\u301c" (U+301C) has no code page 932 form', result.stderr)
+        self.assertFalse(os.path.exists(out))
 
 
 class Check(Work):
