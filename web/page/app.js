@@ -4,13 +4,10 @@
 // Every text reaches the page as textContent or a value.
 //
 // Feature modules (features/<name>.js) export plain functions that this script calls.
-import { CoreStopped, compileCore, loadQuorvelCore } from "./core_loader.js";
+import { CoreStopped, loadQuorvelCore } from "./core_loader.js";
 import { copyText } from "./copy_text.js";
 import { startFeatures } from "./features/features.js";
 import { showPassword, showReport, showSuggestions } from "./views.js";
-
-// Compiling the core starts at once, while the page renders.
-compileCore();
 
 // The window's own texts for a copy; the one for a text that is no password is the core's.
 const kCopied = "コピーしました。";
@@ -55,6 +52,9 @@ function readForm() {
 // The form's controls, one for each entry of the core's field table, in its order.
 function buildFields() {
   const holder = document.createDocumentFragment();
+  // Lists of the same rows (the client's and the target's, the two item lists) share one set of
+  // options, copied: the browser copies a list's options far quicker than a script makes them.
+  const madeLists = [];
   for (const field of core.fields) {
     const id = idOf(field.name);
     const wrapper = document.createElement("div");
@@ -66,9 +66,15 @@ function buildFields() {
     let control;
     if (field.kind === "list") {
       control = document.createElement("select");
-      const rows = document.createDocumentFragment();
-      field.rows.forEach((text, row) => rows.append(new Option(text, String(row))));
-      control.append(rows);
+      const same = madeLists.find((made) => made.rows.length === field.rows.length && made.rows.every((text, i) => text === field.rows[i]));
+      if (same) {
+        control.append(...same.control.cloneNode(true).children);
+      } else {
+        const rows = document.createDocumentFragment();
+        field.rows.forEach((text, row) => rows.append(new Option(text, String(row))));
+        control.append(rows);
+        madeLists.push({ rows: field.rows, control });
+      }
       wrapper.append(label, control);
     } else {
       control = document.createElement("input");

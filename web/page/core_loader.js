@@ -9,6 +9,7 @@
 // CoreStopped, and the page loads a new one.
 import QuorvelCore from "quorvel:core";
 import wasmGzipBase64 from "quorvel:wasm-gzip";
+import { gunzipSync } from "fflate";
 import { bindFeatureCore } from "./features/feature_core.js";
 
 const kUnit = "\x1f";
@@ -22,29 +23,32 @@ export class CoreStopped extends Error {
   }
 }
 
-// Step 1: the wasm's bytes, unpacked in memory (a Blob's stream, never a request).
-async function unpackWasm() {
+// The page is ready in the task that parsed it, before its first paint: every step is synchronous
+// (the module is 200 KB, which compiles at once). Unpacked by a stream or compiled asynchronously, the
+// core waited for the page's first layout and paint between its steps.
+
+// Step 1: the wasm's bytes, unpacked in memory.
+function unpackWasm() {
   const packed = atob(wasmGzipBase64);
   const bytes = new Uint8Array(packed.length);
   for (let i = 0; i < packed.length; ++i) bytes[i] = packed.charCodeAt(i);
-  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream("gzip"));
-  return new Uint8Array(await new Response(stream).arrayBuffer());
+  return gunzipSync(bytes);
 }
 
-// Step 2: compiled off the main thread, so the page renders meanwhile. Done once: a module loaded
-// afresh after a failure instantiates the same compiled code.
-let compiling = null;
-export function compileCore() {
-  compiling ??= unpackWasm().then((bytes) => WebAssembly.compile(bytes));
-  return compiling;
+// Step 2: compiled, once: a module loaded afresh after a failure instantiates the same code.
+let compiled = null;
+function compileCore() {
+  compiled ??= new WebAssembly.Module(unpackWasm());
+  return compiled;
 }
 
 // Step 3: an instance with the runtime around it; onStopped is told when it aborts.
-async function instantiateCore(compiled, onStopped) {
+function instantiateCore(module, onStopped) {
   return QuorvelCore({
     instantiateWasm(imports, receive) {
-      WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled));
-      return {};
+      const instance = new WebAssembly.Instance(module, imports);
+      receive(instance, module);
+      return instance.exports;
     },
     onAbort: onStopped,
     print() {},
@@ -216,7 +220,7 @@ function callsOf(module, schema, memory, guard) {
 export async function loadQuorvelCore() {
   let stopped = false;
   const stop = () => { stopped = true; };
-  const module = await instantiateCore(await compileCore(), stop);
+  const module = await instantiateCore(compileCore(), stop);
   const guard = (call) => (...args) => {
     if (stopped) throw new CoreStopped();
     try {

@@ -13,12 +13,12 @@ const exportNames = Object.fromEntries([...fs.readFileSync(S.pagePath, "utf8")
 // Counts each instance's calls by export name; a call of the export named in window.trapNext traps,
 // as a fault in the module would.
 function watchCore(names) {
-  const instantiate = WebAssembly.instantiate;
+  const RealInstance = WebAssembly.Instance;
   window.coreCalls = [];
   window.trapNext = "";
-  WebAssembly.instantiate = async (...args) => {
-    const made = await instantiate.apply(WebAssembly, args);
-    const instance = made instanceof WebAssembly.Instance ? made : made.instance;
+  // Made with `new`, it hands back an object of its own: the instance's exports, each counted.
+  WebAssembly.Instance = function (module, imports) {
+    const instance = new RealInstance(module, imports);
     const calls = {};
     window.coreCalls.push(calls);
     const exports = {};
@@ -33,8 +33,7 @@ function watchCore(names) {
         return value(...callArgs);
       };
     }
-    const watched = { exports };
-    return made instanceof WebAssembly.Instance ? watched : { module: made.module, instance: watched };
+    return { exports };
   };
 }
 
