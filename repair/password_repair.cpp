@@ -165,9 +165,9 @@ RepairPlausibility PlausibilityOf(const MailSymbols& s, const MailFields& fields
 // How likely what was done to the text is, likeliest first: one look-alike; a swap, a missing or an
 // extra character; two look-alikes; one other character. Two characters each taken for its
 // look-alike are a likelier misreading than one taken for a character it does not resemble: on the
-// seeded random set of tests/bench/repair_mistakes.h, this order puts the intended password first
-// for 98% of two look-alikes on missions the game takes, against 10% with every single edit first,
-// and costs single substitutions under 2 points.
+// seeded random set of tests/bench/repair_mistakes.h (tests/bench/repair_recall), this order puts
+// the intended password first for 99.7% of two look-alikes on missions the game takes, against about
+// 10% with every single edit first, and costs one other character on random missions about a point.
 int EditLikelihood(const RepairCandidate& c) {
   if (c.editCount == 2) return 2;
   switch (c.edits[0].kind) {
