@@ -47,6 +47,6 @@ console.log(`quorvel.html: ${browser.pageBytes} bytes (${(browser.pageBytes / 10
 console.log(`a keystroke in the password box (${browser.keystrokes} keystrokes typing a password, mean of each):`);
 console.log(`  Chromium ${browser.browser}: ${web.toFixed(2)} µs, native: ${native.toFixed(2)} µs, ratio ${(web / native).toFixed(2)} (goal at most 3)`);
 console.log(`load to ready (median of ${browser.loads} loads from file://):`);
-console.log(`  quorvel.html ${page.toFixed(1)} ms, an empty page ${empty.toFixed(1)} ms, ratio ${(page / empty).toFixed(2)}`);
+console.log(`  quorvel.html ${page.toFixed(1)} ms, an empty page ${empty.toFixed(1)} ms, ratio ${(page / empty).toFixed(2)} (goal at most 2.5)`);
 console.log(`(medians over ${lines.length / 2} rounds of each)`);
 JS

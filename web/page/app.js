@@ -14,7 +14,7 @@ const kCopied = "コピーしました。";
 const kCopyFailed = "コピーできませんでした。";
 // A pasted chat line is far shorter; a longer text is cut before it reaches the core.
 const kPasswordLimit = 2000;
-const kPasswordCut = `長すぎるため、先頭の${kPasswordLimit.toLocaleString("ja-JP")}文字だけを解析します。`;
+const kPasswordCut = "長すぎるため、先頭の2,000文字だけを解析します。";
 // The core reads a typed number from its first bytes only; a longer text reads the same cut here.
 const kNumberLimit = 64;
 // The repair's candidates under an analysis that found no password, or one the game refuses.
