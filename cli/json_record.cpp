@@ -47,7 +47,15 @@ struct JsonPieces {
     uint8_t size;
   };
   std::vector<AlphabetCharacter> alphabet;
-  std::vector<int16_t> alphabetIndex = std::vector<int16_t>(1 << 16, -1);  // by lead byte * 256 + trail byte
+  // The alphabet entry of a character, by (lead byte - firstLead) * 256 + trail byte; -1 for none.
+  unsigned firstLead = 0xFF;
+  std::vector<int16_t> alphabetIndex;
+
+  int Entry(unsigned char lead, unsigned char trail) const {
+    // A lead byte below the first wraps round to far beyond the table.
+    const std::size_t at = (static_cast<std::size_t>(lead) - firstLead) << 8 | trail;
+    return at < alphabetIndex.size() ? alphabetIndex[at] : -1;
+  }
   std::string refusal[32];
   std::string note[16];
 
@@ -67,7 +75,17 @@ struct JsonPieces {
       utf8.copy(c.bytes, utf8.size());
       c.size = static_cast<uint8_t>(utf8.size());
       alphabet.push_back(c);
-      alphabetIndex[PasswordAlphabet[entry].lead << 8 | PasswordAlphabet[entry].trail] = static_cast<int16_t>(entry);
+
+    }
+    unsigned lastLead = 0;
+    for (const AlphabetChar& c : PasswordAlphabet) {
+      firstLead = std::min<unsigned>(firstLead, c.lead);
+      lastLead = std::max<unsigned>(lastLead, c.lead);
+    }
+    alphabetIndex.assign((lastLead - firstLead + 1) << 8, -1);
+    for (int entry = 0; entry < kAlphabetSize; ++entry) {
+      alphabetIndex[(PasswordAlphabet[entry].lead - firstLead) << 8 | PasswordAlphabet[entry].trail] =
+          static_cast<int16_t>(entry);
     }
     for (int r = 0; r < 32; ++r) {
       const char* name = RefusalName(static_cast<Refusal>(r));
@@ -178,8 +196,7 @@ bool AppendPassword(CRecordPieces& piece, const JsonPieces& pieces, std::string_
   std::size_t entries[kPasswordBytes / 2];
   if (shiftJis.size() != kPasswordBytes) return false;
   for (std::size_t i = 0; i < kPasswordBytes / 2; ++i) {
-    const int entry = pieces.alphabetIndex[static_cast<std::size_t>(static_cast<unsigned char>(shiftJis[2 * i]) << 8 |
-                                                                    static_cast<unsigned char>(shiftJis[2 * i + 1]))];
+    const int entry = pieces.Entry(static_cast<unsigned char>(shiftJis[2 * i]), static_cast<unsigned char>(shiftJis[2 * i + 1]));
     if (entry < 0) return false;
     entries[i] = static_cast<std::size_t>(entry);
   }
