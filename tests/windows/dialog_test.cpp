@@ -398,6 +398,61 @@ TEST(Dialogs, ShowEveryTextWholeInAFontThatHasJapanese) {
   EXPECT_EQ(driver.Pending(), 0u);
 }
 
+// A message box's text in the font the box shows it in: every character has a glyph, and the text
+// fits the box's text control. The system lays its boxes out in its own message font; where that
+// has no Japanese (a Wine in LANG=C without font substitutes), the program gives the box a font that
+// has (ui/framework/message_box_font.h).
+void ExpectBoxTextShownWhole(HWND box, const char* name) {
+  HWND text = GetDlgItem(box, 0xFFFF);
+  ASSERT_NE(text, nullptr) << name;
+  const std::wstring shown = WindowText(text);
+  HDC dc = GetDC(text);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0)));
+  std::vector<WORD> glyphs(shown.size());
+  GetGlyphIndicesW(dc, shown.c_str(), static_cast<int>(shown.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] == L'\n' || shown[i] == L'\r') continue;
+    EXPECT_NE(glyphs[i], 0xFFFF) << name << ": no glyph for character " << i << " of " << testing::PrintToString(shown);
+  }
+  RECT needed{0, 0, GetSystemMetrics(SM_CXSCREEN), 0};
+  DrawTextW(dc, shown.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+  SelectObject(dc, old);
+  ReleaseDC(text, dc);
+  RECT room{};
+  GetClientRect(text, &room);
+  EXPECT_LE(needed.right, room.right) << name << ": cut off at the right";
+  EXPECT_LE(needed.bottom, room.bottom) << name << ": cut off below";
+}
+
+TEST(MessageBoxes, ShowTheirTextWholeInAFontThatHasJapanese) {
+  ModalDriver driver;
+  int seen = 0;
+  RunMainDialog(driver, [&](HWND main) {
+    driver.Then([&](HWND box) {
+      ExpectBoxTextShownWhole(box, "the created password");
+      ++seen;
+      PostCommand(box, IDOK);
+    });
+    Notify(main, IDC_CREATE_MAIL, BN_CLICKED);
+    driver.Then(TypePassword(std::wstring(kStartPassword)));
+    driver.Then([&](HWND box) {
+      ExpectBoxTextShownWhole(box, "the report");
+      ++seen;
+      PostCommand(box, IDNO);
+    });
+    Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+    driver.Then(TypePassword(L"not a password"));
+    driver.Then([&](HWND box) {
+      ExpectBoxTextShownWhole(box, "the invalid password's error");
+      ++seen;
+      PostCommand(box, IDOK);
+    });
+    Notify(main, IDC_ANALYSE_MAIL, BN_CLICKED);
+  });
+  EXPECT_EQ(seen, 3);
+  EXPECT_EQ(driver.Unexpected(), 0);
+}
+
 // Under Wine an open list closed with Escape keeps the row last under the mouse in its box, and
 // says nothing (Windows puts the earlier row back): either way, what the box shows is what the
 // status line judges and creation packs. The hover is the list box's selection moved while the
