@@ -71,7 +71,7 @@ function buildFields() {
         control.append(...same.control.cloneNode(true).children);
       } else {
         const rows = document.createDocumentFragment();
-        field.rows.forEach((text, row) => rows.append(new Option(text, String(row))));
+        for (const text of field.rows) rows.append(new Option(text));  // a row is its index
         control.append(rows);
         madeLists.push({ rows: field.rows, control });
       }
@@ -160,6 +160,8 @@ function createMail(event) {
   event.preventDefault();
   const password = core.createdPassword(readForm());
   showPassword($("password"), password);
+  // Pressed at the foot of a phone's screen, the button is above the password it made.
+  $("password").scrollIntoView({ block: "nearest" });
   $("copy-password").hidden = false;
   $("share").hidden = false;
   showMessage($("create-message"), "", "");

@@ -29,10 +29,15 @@ export class CoreStopped extends Error {
 
 // Step 1: the wasm's bytes, unpacked in memory.
 function unpackWasm() {
-  const packed = atob(wasmGzipBase64);
+  return gunzipSync(Uint8Array.fromBase64 ? Uint8Array.fromBase64(wasmGzipBase64) : bytesOfBase64(wasmGzipBase64));
+}
+
+// Where the browser lacks Uint8Array.fromBase64.
+function bytesOfBase64(text) {
+  const packed = atob(text);
   const bytes = new Uint8Array(packed.length);
   for (let i = 0; i < packed.length; ++i) bytes[i] = packed.charCodeAt(i);
-  return gunzipSync(bytes);
+  return bytes;
 }
 
 // Step 2: compiled, once: a module loaded afresh after a failure instantiates the same code.

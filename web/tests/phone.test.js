@@ -31,9 +31,13 @@ test("a link's mission comes first: password, verdict and report on the first sc
   const analysis = await page.locator("#analysis-panel").boundingBox();
   const form = await page.locator("#create-panel").boundingBox();
   expect(form.y).toBeGreaterThan(analysis.y);
-  // Without a link, the form comes first.
+  // Without a link, the form comes first, and メール作成 is on the first screen; the password it makes
+  // is brought into sight.
   await S.openPage(page);
   expect((await page.locator("#create-panel").boundingBox()).y).toBeLessThan((await page.locator("#analysis-panel").boundingBox()).y);
+  expect(await bottomOf(page.locator("#create"))).toBeLessThanOrEqual(740);
+  await page.click("#create");
+  await expect(page.locator("#password")).toBeInViewport();
 });
 
 test("every control fits 360 px, a typed password shows whole, and targets are at least 24 × 24 px", async ({ page }) => {
