@@ -239,6 +239,19 @@ void AppendJsonString(std::string& out, std::string_view utf8, bool knownValidUt
   }
 }
 
+void AppendPasswordUtf8(std::string& out, std::string_view shiftJis) {
+  CRecordPieces piece;
+  if (!AppendPassword(piece, Pieces(), shiftJis)) {
+    out += Utf8FromCore(shiftJis);
+    return;
+  }
+  // Without the quotes that a JSON string has.
+  const std::size_t start = out.size();
+  piece.AppendTo(out);
+  out.erase(start, 1);
+  out.pop_back();
+}
+
 void AppendJsonText(std::string& out, const std::function<void(std::string&)>& write) {
   // The text goes straight into the record, and is escaped there only if it needs it, which the
   // program's own texts never do.

@@ -28,6 +28,9 @@ void AppendJsonMission(std::string& out, const JsonOrigin& origin, const Mission
 // {"line","input","status","error"}.
 void AppendJsonFailure(std::string& out, const JsonOrigin& origin, int status, std::string_view errorUtf8);
 
+// A password's text (Shift-JIS, 19 alphabet characters) in UTF-8, from the alphabet's own UTF-8.
+void AppendPasswordUtf8(std::string& out, std::string_view shiftJis);
+
 // A JSON string of the text that write appends to its argument, quotes included: written in place,
 // escaped afterwards only if it holds what needs it. The text must be valid UTF-8.
 void AppendJsonText(std::string& out, const std::function<void(std::string&)>& write);

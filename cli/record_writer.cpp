@@ -57,7 +57,9 @@ void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& rec
       break;
     case Command::Read:
       BeginTextRecord();
-      m_out.Write(Utf8FromCore(FormatMailReport(record.fields, record.password, CatalogRowTexts(record.fields))));
+      m_strEcho.clear();
+      AppendPasswordUtf8(m_strEcho, record.password);
+      AppendMailReportUtf8(m_out.Buffer(), record.fields, m_strEcho);
       AppendVerdictText(m_out.Buffer(), record);
       m_out.Write("\n");
       break;

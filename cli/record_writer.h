@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "cli/console_text.h"
@@ -41,6 +42,7 @@ class CRecordWriter {
   Command m_command;
   bool m_bJson;
   bool m_bFirst = true;
+  std::string m_strEcho;  // the report's first line in UTF-8, its memory kept from record to record
 };
 
 }  // namespace quorvel

@@ -1,45 +1,30 @@
 // The report's names and its text. The names of payments and areas belong to the report, not to the
 // form's lists: a password may carry codes that the form never offers, and the report names them too.
-// Texts are u8 literals, compiled as their code page 932 bytes (cmake/QuorvelText.cmake).
+// Texts are u8 literals, compiled as their code page 932 bytes (cmake/QuorvelText.cmake). A second
+// copy, compiled with QUORVEL_TEXT_UTF8 and its literals in UTF-8, makes the same report in UTF-8
+// for the console program (AppendMailReportUtf8).
 #include "codec/mail_report.h"
 
 #include <charconv>
 
 #include "catalogs/catalogs.h"
 
-namespace quorvel {
-
-const char* const PaymentNames[kPaymentCodes] = {
-    u8"ポケ", u8"ポケその他", u8"アイテム", u8"アイテムその他", "???",
-    u8"ポケ", u8"ポケその他", u8"アイテム", u8"アイテムその他", u8"ともだちエリア",
-};
-
+// The names, written once; each copy of this file makes its table of them.
+#define QUORVEL_PAYMENT_NAMES                                                                  \
+  u8"ポケ", u8"ポケその他", u8"アイテム", u8"アイテムその他", "???", u8"ポケ", u8"ポケその他", \
+      u8"アイテム", u8"アイテムその他", u8"ともだちエリア"
 // The list spells the area of code 14 "あおぞら草原"; the report spells it in kanji.
-const RewardAreaEntry RewardAreaNames[kRewardAreaNames] = {
-    {10, u8"つくよみの山"},
-    {14, u8"青空草原"},
-    {35, u8"龍の洞窟"},
-    {36, u8"岩石の洞窟"},
+#define QUORVEL_AREA_NAMES {10, u8"つくよみの山"}, {14, u8"青空草原"}, {35, u8"龍の洞窟"}, {36, u8"岩石の洞窟"}
+
+namespace quorvel {
+namespace {
+
+// The texts that fill a report, each in the copy's encoding.
+struct ReportTexts {
+  std::string_view echo, objective, client, target, item, payment, rewardItem, area, dungeon;
 };
 
-const char InvalidPasswordMessage[] = u8"無効なパスワード。\n誤字脱字がないか確認してください。";
-
-const char* PaymentName(int32_t rewardCode) {
-  if (rewardCode < 0 || rewardCode >= kPaymentCodes) return "???";
-  return PaymentNames[rewardCode];
-}
-
-const char* RewardAreaName(int32_t areaCode) {
-  for (const RewardAreaEntry& area : RewardAreaNames) {
-    if (area.code == areaCode) return area.name;
-  }
-  return u8"（なし）";
-}
-
-std::string FormatMailReport(const MailFields& f, std::string_view echoLine, const ReportRowTexts& rows) {
-  std::string report;
-  report.reserve(320 + echoLine.size() + rows.objective.size() + rows.client.size() + rows.target.size() +
-                 rows.item.size() + rows.rewardItem.size() + rows.dungeon.size());
+void AppendReport(std::string& report, const MailFields& f, const ReportTexts& t) {
   auto text = [&report](std::string_view label, std::string_view value) {
     report.append(label).append(value).push_back('\n');
   };
@@ -48,36 +33,85 @@ std::string FormatMailReport(const MailFields& f, std::string_view echoLine, con
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     report.append(label).append(digits, result.ptr).push_back('\n');
   };
-  text("", echoLine);
-  text(u8"目的：", rows.objective);
+  text("", t.echo);
+  text(u8"目的：", t.objective);
   number(u8"特殊任務フラグ：", f.specialFlag);
-  text(u8"依頼主：", rows.client);
-  text(u8"救助対象：", rows.target);
-  text(u8"依頼アイテム：", rows.item);
-  text(u8"支払方法：", PaymentName(f.rewardCode));
-  text(u8"報酬アイテム：", rows.rewardItem);
-  text(u8"報酬エリア：", RewardAreaName(f.rewardArea));
+  text(u8"依頼主：", t.client);
+  text(u8"救助対象：", t.target);
+  text(u8"依頼アイテム：", t.item);
+  text(u8"支払方法：", t.payment);
+  text(u8"報酬アイテム：", t.rewardItem);
+  text(u8"報酬エリア：", t.area);
   number(u8"文面：", f.mailText);
   number(u8"ID：", f.mailId);
-  text(u8"ダンジョン：", rows.dungeon);
+  text(u8"ダンジョン：", t.dungeon);
   number(u8"フロア：", f.floor);
   number(u8"チェックサム：", f.checksum);
-  return report;
 }
-
-namespace {
 
 // A row outside the catalog gives an empty text rather than a read outside the table.
 const char* RowOf(const char* const* catalog, int32_t rows, int32_t index) {
   return index >= 0 && index < rows ? catalog[index] : "";
 }
 
+const char* PaymentOf(const char* const (&names)[kPaymentCodes], int32_t rewardCode) {
+  if (rewardCode < 0 || rewardCode >= kPaymentCodes) return "???";
+  return names[rewardCode];
+}
+
+const char* AreaOf(const RewardAreaEntry (&names)[kRewardAreaNames], int32_t areaCode) {
+  for (const RewardAreaEntry& area : names) {
+    if (area.code == areaCode) return area.name;
+  }
+  return u8"（なし）";
+}
+
 }  // namespace
+
+#ifndef QUORVEL_TEXT_UTF8
+
+const char* const PaymentNames[kPaymentCodes] = {QUORVEL_PAYMENT_NAMES};
+
+const RewardAreaEntry RewardAreaNames[kRewardAreaNames] = {QUORVEL_AREA_NAMES};
+
+const char InvalidPasswordMessage[] = u8"無効なパスワード。\n誤字脱字がないか確認してください。";
+
+const char* PaymentName(int32_t rewardCode) { return PaymentOf(PaymentNames, rewardCode); }
+
+const char* RewardAreaName(int32_t areaCode) { return AreaOf(RewardAreaNames, areaCode); }
+
+std::string FormatMailReport(const MailFields& f, std::string_view echoLine, const ReportRowTexts& rows) {
+  std::string report;
+  report.reserve(320 + echoLine.size() + rows.objective.size() + rows.client.size() + rows.target.size() +
+                 rows.item.size() + rows.rewardItem.size() + rows.dungeon.size());
+  AppendReport(report, f,
+               {echoLine, rows.objective, rows.client, rows.target, rows.item, PaymentName(f.rewardCode),
+                rows.rewardItem, RewardAreaName(f.rewardArea), rows.dungeon});
+  return report;
+}
 
 ReportRowTexts CatalogRowTexts(const MailFields& f) {
   return {RowOf(ObjectiveCatalog, kObjectiveRows, f.objective), RowOf(SpeciesCatalog, kSpeciesRows, f.client),
           RowOf(SpeciesCatalog, kSpeciesRows, f.target),        RowOf(ItemCatalog, kItemRows, f.item),
           RowOf(ItemCatalog, kItemRows, f.rewardItem),          RowOf(DungeonCatalog, kDungeonRows, f.dungeon)};
 }
+
+#else
+
+namespace {
+const char* const kPaymentNamesUtf8[kPaymentCodes] = {QUORVEL_PAYMENT_NAMES};
+const RewardAreaEntry kRewardAreaNamesUtf8[kRewardAreaNames] = {QUORVEL_AREA_NAMES};
+}  // namespace
+
+void AppendMailReportUtf8(std::string& out, const MailFields& f, std::string_view echoLineUtf8) {
+  AppendReport(out, f,
+               {echoLineUtf8, RowOf(ObjectiveCatalogUtf8, kObjectiveRows, f.objective),
+                RowOf(SpeciesCatalogUtf8, kSpeciesRows, f.client), RowOf(SpeciesCatalogUtf8, kSpeciesRows, f.target),
+                RowOf(ItemCatalogUtf8, kItemRows, f.item), PaymentOf(kPaymentNamesUtf8, f.rewardCode),
+                RowOf(ItemCatalogUtf8, kItemRows, f.rewardItem), AreaOf(kRewardAreaNamesUtf8, f.rewardArea),
+                RowOf(DungeonCatalogUtf8, kDungeonRows, f.dungeon)});
+}
+
+#endif
 
 }  // namespace quorvel

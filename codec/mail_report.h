@@ -43,6 +43,10 @@ struct ReportRowTexts {
 // The report: 14 lines, each ending in "\n", the first being the echo line.
 std::string FormatMailReport(const MailFields& fields, std::string_view echoLine, const ReportRowTexts& rows);
 
+// The same report in UTF-8, appended to out, with the catalogs' row texts and the echo line given in
+// UTF-8: for the console program, made from the UTF-8 catalogs with nothing converted.
+void AppendMailReportUtf8(std::string& out, const MailFields& fields, std::string_view echoLineUtf8);
+
 // The row texts straight from the catalogs, for code without the window's lists. Only for a record
 // that passed the decoder's range checks: every index must name an existing row.
 ReportRowTexts CatalogRowTexts(const MailFields& fields);

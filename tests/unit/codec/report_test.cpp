@@ -1,10 +1,14 @@
 // The analysis report: its names for payments and areas, and its text byte for byte.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
+#include "catalogs/catalogs.h"
 #include "codec/decode_mail.h"
+#include "codec/mail_codec.h"
 #include "codec/mail_report.h"
+#include "text/shift_jis.h"
 #include "tests/support/shift_jis_text.h"
 #include "tests/support/start_mission.h"
 
@@ -71,6 +75,25 @@ TEST(CatalogRowTexts, NamesTheRowsOfTheLastAcceptedValues) {
   EXPECT_EQ(rows.item, Sjis(u8"Ｇマシン８"));
   EXPECT_EQ(rows.rewardItem, Sjis(u8"なし"));
   EXPECT_EQ(rows.dungeon, Sjis(u8"きゅうじょたいのま"));
+}
+
+// The UTF-8 copy is the report itself in UTF-8, whatever the record: every code and row, in range
+// or (for the codes the decoder lets through) out of it.
+TEST(AppendMailReportUtf8, IsTheReportInUtf8) {
+  std::mt19937 random(17);
+  const auto pick = [&random](int32_t values) { return std::uniform_int_distribution<int32_t>(0, values - 1)(random); };
+  for (int i = 0; i < 3000; ++i) {
+    MailSymbols symbols;
+    for (uint8_t& s : symbols) s = static_cast<uint8_t>(pick(128));
+    MailFields f = UnpackMail(symbols);
+    f.objective %= kObjectiveRows, f.client %= kSpeciesRows, f.target %= kSpeciesRows, f.item %= kItemRows;
+    f.rewardItem %= kItemRows, f.dungeon %= kDungeonRows, f.rewardCode = pick(kPaymentCodes);
+    if (i % 4 == 0) f.rewardArea = 14;
+    const PasswordText echo = RenderPassword(EncodeMail(f));
+    std::string out = "x";  // appended, not replaced
+    AppendMailReportUtf8(out, f, Utf8FromShiftJis(echo));
+    ASSERT_EQ(out, "x" + Utf8FromShiftJis(FormatMailReport(f, echo, CatalogRowTexts(f)))) << i;
+  }
 }
 
 }  // namespace
