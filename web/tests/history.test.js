@@ -117,3 +117,13 @@ for (const [name, refusal] of Object.entries(refusals)) {
     expect(errors).toEqual([]);
   });
 }
+
+test("another tab's history shows as it changes", async ({ context }) => {
+  const [one, other] = [await context.newPage(), await context.newPage()];
+  await S.openPage(one);
+  await S.openPage(other);
+  await one.click("#create");
+  await expect(other.locator("#history .history-password")).toHaveText([await one.textContent("#password")]);
+  await other.click("#history-clear");
+  await expect(one.locator("#history li")).toHaveCount(0);
+});
