@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Fuzzes the password decoder, the form's road to a password and the console program's standard
-# input for a while, and fails when a crash is found.
+# Fuzzes the password decoder, the form's road to a password, the console program's standard
+# input, the repair step and the web page's requests for a while, and fails when a crash is found.
 #
 #   tests/fuzz/smoke.sh BUILD_DIR [SECONDS] [JOBS]
 #
 # Configures BUILD_DIR (AddressSanitizer, UndefinedBehaviorSanitizer, the AFL++ targets), builds the
 # fuzz targets and their replay programs, replays the committed corpora (every crash ever found is
-# kept there), then runs afl-fuzz on the targets at once, each from its corpus (the decoder's and the
-# console program's with the alphabet dictionary), for SECONDS (default 30) on JOBS parallel instances each (default 1).
+# kept there), then runs afl-fuzz on the targets at once, each from its corpus (all but the form's
+# with the alphabet dictionary), for SECONDS (default 30) on JOBS parallel instances each (default 1).
 # Exits 1 on a crash, naming the input files that crashed; the fuzzers' whole output stays in
 # BUILD_DIR/fuzz-out/TARGET. Needs Debian's afl++ (apt-get install afl++).
 set -euo pipefail
@@ -33,9 +33,11 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZ
   -DQUORVEL_BUILD_FUZZERS=ON -DQUORVEL_BUILD_TESTS=ON > "$build/fuzz-configure.log" 2>&1 ||
   { cat "$build/fuzz-configure.log"; exit 1; }
 # Each target: its name, its corpus and afl-fuzz's extra options.
-targets=(decode_mail_fuzz form_mail_fuzz cli_input_fuzz repair_fuzz)
-declare -A corpus=([decode_mail_fuzz]=corpus [form_mail_fuzz]=form_corpus [cli_input_fuzz]=cli_corpus [repair_fuzz]=corpus)
-declare -A options=([decode_mail_fuzz]="-x $here/password.dict" [form_mail_fuzz]="" [cli_input_fuzz]="-x $here/password.dict" [repair_fuzz]="-x $here/password.dict")
+targets=(decode_mail_fuzz form_mail_fuzz cli_input_fuzz repair_fuzz web_form_fuzz)
+declare -A corpus=([decode_mail_fuzz]=corpus [form_mail_fuzz]=form_corpus [cli_input_fuzz]=cli_corpus [repair_fuzz]=corpus
+  [web_form_fuzz]=web_form_corpus)
+declare -A options=([decode_mail_fuzz]="-x $here/password.dict" [form_mail_fuzz]="" [cli_input_fuzz]="-x $here/password.dict"
+  [repair_fuzz]="-x $here/password.dict" [web_form_fuzz]="-x $here/password.dict")
 cmake --build "$build" --target "${targets[@]}" "${targets[@]/%/_replay}" -j "$(nproc)" > "$build/fuzz-build.log" 2>&1 ||
   { tail -50 "$build/fuzz-build.log"; exit 1; }
 
