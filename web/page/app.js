@@ -332,7 +332,7 @@ async function start() {
     $("analyse-input").value = password;
     analyse(password, false);
     $("analysis-result").focus();  // the history is far below on a phone: the result comes to the player
-  }));
+  }), guarded);
   formChanged();
   wireEvents();
   if (analyseAddress()) land();

@@ -114,3 +114,18 @@ test("a core that failed is never called again: the page says so, loads a new on
   expect(total(await callsOf(page, 1))).toBeGreaterThan(0);
   expect(errors).toEqual([]);
 });
+
+test("a core that fails in a feature's request is loaded afresh too, and the feature works on the new one", async ({ page }) => {
+  await page.addInitScript(watchCore, exportNames);
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await S.openPage(page);
+  await page.click("#create");
+  await page.evaluate(() => { window.trapNext = "quorvel_mission_line"; });
+  await page.click("#save-image");  // the image's mission line comes from the core
+  await expect(page.locator("#core-message")).toHaveText("処理が止まったため、読み込み直しました。もう一度お試しください。");
+  await page.click("#create");
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save-image")]);
+  expect(download.suggestedFilename()).toMatch(/^varizuv-[A-Za-z0-9_-]{20}\.png$/);
+  expect(errors).toEqual([]);
+});

@@ -15,8 +15,9 @@ const kImageFailed = "画像を共有できませんでした。";
 const $ = (id) => document.getElementById(id);
 
 // core: the features' requests to the core (feature_core.js, handed over by the loader);
-// readPassword(password): reads a password again, as the analysis does.
-export function startFeatures(core, readPassword) {
+// readPassword(password): reads a password again, as the analysis does; guard(handler): the page's
+// wrapper of an event handler that calls the core.
+export function startFeatures(core, readPassword, guard = (handler) => handler) {
   const history = startHistory({ list: $("history"), legend: $("history-kana-legend"), clear: $("history-clear"), message: $("history-message") },
     core.missionLineOf, readPassword);
   const panel = $("keep");
@@ -50,21 +51,24 @@ export function startFeatures(core, readPassword) {
   };
 
   $("share-image").hidden = !canShareImages();
-  $("save-image").addEventListener("click", async () => {
+  // The core's part (the mission line, the token) is done at once, inside `guard`, which loads a new
+  // core should this one have stopped; then the image is encoded and handed on.
+  $("save-image").addEventListener("click", guard(() => {
     drawPostImage(canvas, post());
-    saveFile(await postImageFile(canvas, fileName(shown.password)));
-    message.textContent = kImageSaved;
-  });
-  $("share-image").addEventListener("click", async () => {
+    postImageFile(canvas, fileName(shown.password)).then((file) => {
+      saveFile(file);
+      message.textContent = kImageSaved;
+    });
+  }));
+  $("share-image").addEventListener("click", guard(() => {
     drawPostImage(canvas, post());
-    try {
-      await shareFile(await postImageFile(canvas, fileName(shown.password)), "varizuv");
-      message.textContent = kImageShared;
-    } catch (error) {
-      // The player closing the share sheet is no failure.
-      message.textContent = error?.name === "AbortError" ? "" : kImageFailed;
-    }
-  });
+    postImageFile(canvas, fileName(shown.password))
+      .then((file) => shareFile(file, "varizuv"))
+      .then(() => { message.textContent = kImageShared; }, (error) => {
+        // The player closing the share sheet is no failure.
+        message.textContent = error?.name === "AbortError" ? "" : kImageFailed;
+      });
+  }));
   offerInstall();
 
   return {
