@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,17 @@ TEST(FormTable, ListsOfferTheirDataFilesAndNumbersNoRows) {
     EXPECT_EQ(field.range.min, 0);
     EXPECT_EQ(field.range.max, field.rowCount - 1);
   }
+}
+
+// The rows the lists show when the window opens, and the floor's start text: those of switched-off
+// lists too, which show again as they were when their list is switched on.
+TEST(FormTable, StartState) {
+  const MailFormState start;
+  const int32_t expected[] = {0, 0, 1, 1, 55, 0, 67, 0, 0, 0, 0, 3};
+  const int32_t actual[] = {start.m_bHiddenMode, start.m_nObjective, start.m_nClient,   start.m_nTarget,
+                            start.m_nItem,       start.m_nRewardType, start.m_nRewardItem, start.m_nRewardArea,
+                            start.m_nMailText,   start.m_nMailId,     start.m_nDungeon,  start.m_nFloor};
+  for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(actual[i], expected[i]) << "member " << i;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "codec/decode_mail.h"
@@ -75,6 +76,17 @@ TEST(LiteralPasswords, ReadingThePasswordBackGivesTheRecordAndTheReport) {
     ASSERT_EQ(analysis.outcome, AnalysisOutcome::kReport);
     EXPECT_EQ(analysis.report, Sjis(c.report));
   }
+}
+
+// The bits a password holds for each field, as the layout has them; what the checks of typed numbers
+// and the console program's tables of codes count with.
+TEST(LiteralPasswords, FieldWidthsOfTheLayout) {
+  namespace w = field_width;
+  const int widths[] = {w::kObjective, w::kSpecialFlag, w::kClient,   w::kTarget,  w::kItem,
+                        w::kRewardCode, w::kRewardItem,  w::kRewardArea, w::kMailText, w::kMailId,
+                        w::kDungeon,   w::kFloor,       w::kChecksum};
+  const int layout[] = {3, 4, 9, 9, 8, 4, 8, 6, 8, 16, 7, 7, 8};
+  for (std::size_t i = 0; i < std::size(layout); ++i) EXPECT_EQ(widths[i], layout[i]) << "field " << i;
 }
 
 }  // namespace

@@ -24,6 +24,9 @@ TEST(ShiftJisChar, ALeadByteTakesTheNextByteUnlessItIsLast) {
   EXPECT_EQ(CodePage932CharLength(text, 3), 2u);  // and a lead byte to the code page
   EXPECT_EQ(ShiftJisCharLength(text, 5), 1u);     // a lead byte at the very end stands alone
   EXPECT_EQ(CodePage932CharLength(text, 5), 1u);
+  constexpr std::string_view endsInADoubleByte = "A\x82\x4F";  // its trail byte is the text's last
+  EXPECT_EQ(ShiftJisCharLength(endsInADoubleByte, 1), 2u);
+  EXPECT_EQ(CodePage932CharLength(endsInADoubleByte, 1), 2u);
 }
 
 }  // namespace
