@@ -92,7 +92,11 @@ TEST(AppendMailReportUtf8, IsTheReportInUtf8) {
     const PasswordText echo = RenderPassword(EncodeMail(f));
     std::string out = "x";  // appended, not replaced
     AppendMailReportUtf8(out, f, Utf8FromShiftJis(echo));
-    ASSERT_EQ(out, "x" + Utf8FromShiftJis(FormatMailReport(f, echo, CatalogRowTexts(f)))) << i;
+    // Appended to the prefix rather than "x" + ...: mingw-w64's GCC 12 warns of a memcpy overlap in
+    // that operator+ that cannot happen (-Wrestrict), and warnings are errors.
+    std::string expected = "x";
+    expected += Utf8FromShiftJis(FormatMailReport(f, echo, CatalogRowTexts(f)));
+    ASSERT_EQ(out, expected) << i;
   }
 }
 
