@@ -42,6 +42,11 @@ CASES = [
     ("cut short before ASCII", b"\xe3\x81A\xf0\x9f\x98B"),
     ("no forms among forms", "a\u00e9b\u20acc\U0001f600d".encode()),
     ("the replacement character itself", "\ufffd".encode()),
+    ("Hangul, read by the general reader", b"\xed\x80\x80\xed\x82\xa7\xed\x9f\x80"),
+    ("a second byte one past the continuations", b"\xe3\xc0\x80\xe3\x80\xc0"),
+    ("private use", "\ue000\ue757\uf8ff".encode()),
+    ("four bytes whose lead holds bits", b"\xf1\x80\x82\xa7\xf3\xbf\x81\x81"),
+    ("F5 on its own", b"\xf5\x80\x80\x80"),
 ]
 
 

@@ -34,5 +34,17 @@ TEST(Utf8ToShiftJis, EveryEdgeOfWellFormedUtf8AsPythonReadsIt) {
   }
 }
 
+// The other way: a lead byte followed by a byte that cannot be its trail byte stands alone, and that
+// byte is read by itself, so the two read as each on its own does.
+TEST(ShiftJisToUtf8, ALeadByteBeforeANonTrailByteStandsAlone) {
+  for (int lead : {0x81, 0x9F, 0xE0, 0xEF, 0xFC}) {
+    for (int next : {0x00, 0x3F, 0x7F, 0xFD, 0xFE, 0xFF}) {
+      const std::string pair{static_cast<char>(lead), static_cast<char>(next)};
+      EXPECT_EQ(Utf8FromShiftJis(pair), Utf8FromShiftJis(pair.substr(0, 1)) + Utf8FromShiftJis(pair.substr(1)))
+          << std::hex << lead << " " << next;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorvel
