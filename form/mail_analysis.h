@@ -23,16 +23,20 @@ struct TypedText {
 
 enum class AnalysisOutcome : int32_t { kReport, kInvalid, kUnlocked };
 
+// The encoding of the texts an analysis gives: the window's Shift-JIS, or UTF-8 for a front end
+// that shows UTF-8, made from the catalogs' UTF-8 rows rather than converted afterwards.
+enum class AnalysisTexts : int32_t { kShiftJis, kUtf8 };
+
 struct MailAnalysis {
   AnalysisOutcome outcome = AnalysisOutcome::kInvalid;
   std::optional<DecodedMail> decoded;  // kReport
   DecodeRefusal refusal;               // kInvalid: the decoder's reason
-  std::string report;                  // kReport: the 14 lines, Shift-JIS, each ending in "\n"
+  std::string report;                  // kReport: the 14 lines, each ending in "\n"
   // True: the status line shows `verdict`, the analysed password's. False: it shows the form's
   // verdict (nothing was analysed, or hidden mode was unlocked and the form's verdict now counts 文面
   // and ID); that verdict changes only with the form, so the front end keeps it.
   bool verdictOfPassword = false;
-  std::string verdict;        // Shift-JIS, when verdictOfPassword
+  std::string verdict;        // when verdictOfPassword: the window's status text
   bool hiddenModeAfter = false;
 };
 
@@ -42,7 +46,9 @@ using ReportRowSource = std::function<ReportRowTexts(const MailFields&)>;
 // With offerUnlock and hidden mode off, an exact text is first a candidate for the unlock; otherwise,
 // or without a match, it is decoded. The caller shows the unlock confirmation itself
 // (UnlockConfirmation, hidden/unlock.h), so that its plain text lives only while it is shown.
-MailAnalysis AnalyseMail(bool hiddenMode, TypedText text, bool offerUnlock);
+// The texts are Shift-JIS unless `texts` asks for UTF-8; row texts given by the caller are Shift-JIS.
+MailAnalysis AnalyseMail(bool hiddenMode, TypedText text, bool offerUnlock,
+                         AnalysisTexts texts = AnalysisTexts::kShiftJis);
 MailAnalysis AnalyseMail(bool hiddenMode, TypedText text, bool offerUnlock, const ReportRowSource& rows);
 
 }  // namespace quorvel

@@ -31,7 +31,7 @@ bool IsField(int32_t field) { return field >= 0 && field < kFormFieldCount; }
 // no unlock and needs none.
 MailAnalysis AnalyseOfferingUnlock(bool hiddenMode, TypedText text, std::string& confirmation) {
   UnlockConfirmation laidOut;
-  MailAnalysis analysis = AnalyseMail(hiddenMode, text, true);
+  MailAnalysis analysis = AnalyseMail(hiddenMode, text, true, AnalysisTexts::kUtf8);
   if (analysis.outcome == AnalysisOutcome::kUnlocked) confirmation = Utf8FromShiftJis(laidOut.Reveal());
   return analysis;
 }
@@ -160,13 +160,14 @@ WebAnalysis WebForm::Analyse(std::string_view typedUtf8, bool offerUnlock) {
   const ShiftJisConversion& typed = TypedInShiftJis(typedUtf8);
   const TypedText text{typed.text, !typed.lostCharacters && !typed.invalidInput};
   const bool hiddenMode = state_.m_bHiddenMode != 0;
-  const MailAnalysis analysis = offerUnlock ? AnalyseOfferingUnlock(hiddenMode, text, result.confirmation)
-                                            : AnalyseMail(hiddenMode, text, false);
+  MailAnalysis analysis = offerUnlock ? AnalyseOfferingUnlock(hiddenMode, text, result.confirmation)
+                                            : AnalyseMail(hiddenMode, text, false, AnalysisTexts::kUtf8);
   result.outcome = analysis.outcome;
   result.verdictOfPassword = analysis.verdictOfPassword;
   result.hiddenModeAfter = analysis.hiddenModeAfter;
-  if (analysis.outcome == AnalysisOutcome::kReport) result.report = Utf8FromShiftJis(analysis.report);
-  if (analysis.verdictOfPassword) result.verdict = Utf8FromShiftJis(analysis.verdict);
+  // The core gives the texts in UTF-8 already.
+  if (analysis.outcome == AnalysisOutcome::kReport) result.report = std::move(analysis.report);
+  if (analysis.verdictOfPassword) result.verdict = std::move(analysis.verdict);
   if (analysis.hiddenModeAfter != (state_.m_bHiddenMode != 0)) SetHiddenMode(analysis.hiddenModeAfter);
   return result;
 }

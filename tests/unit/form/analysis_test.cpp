@@ -2,10 +2,15 @@
 // the status line shows.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
+#include "codec/mail_codec.h"
 #include "form/mail_analysis.h"
 #include "hidden/unlock.h"
 #include "tests/support/shift_jis_text.h"
 #include "tests/support/start_mission.h"
+#include "text/shift_jis.h"
 
 namespace quorvel {
 namespace {
@@ -31,6 +36,29 @@ TEST(AnalyseMail, TheReportNamesRowsAsTheCallerShowsThem) {
   const MailAnalysis a = AnalyseMail(false, {kStart, true}, false, rows);
   EXPECT_NE(a.report.find(Sjis(u8"依頼主：client\n")), std::string::npos) << a.report;
   EXPECT_NE(a.report.find(Sjis(u8"ダンジョン：dungeon\n")), std::string::npos) << a.report;
+}
+
+// The UTF-8 texts are the Shift-JIS ones' characters, for passwords of every field's extremes and
+// random ones, the start password typed in other forms among them.
+TEST(AnalyseMail, Utf8TextsAreTheShiftJisTextsConverted) {
+  std::mt19937 random(17);
+  std::vector<std::string> passwords = {kStart, Sjis(u8"00F0け 0#X1T00 >0100"),
+                                        Sjis(u8"１んひ６キ　０ムモＮＶミん　Ｄ０キん（")};
+  for (int i = 0; i < 300; ++i) {
+    MailSymbols symbols;
+    for (uint8_t& s : symbols) s = static_cast<uint8_t>(random() & 0x7F);
+    passwords.push_back(RenderPassword(symbols));
+  }
+  int reports = 0;
+  for (const std::string& password : passwords) {
+    const MailAnalysis shiftJis = AnalyseMail(false, {password, true}, false);
+    const MailAnalysis utf8 = AnalyseMail(false, {password, true}, false, AnalysisTexts::kUtf8);
+    ASSERT_EQ(utf8.outcome, shiftJis.outcome);
+    EXPECT_EQ(utf8.report, Utf8FromShiftJis(shiftJis.report));
+    EXPECT_EQ(utf8.verdict, Utf8FromShiftJis(shiftJis.verdict));
+    reports += shiftJis.outcome == AnalysisOutcome::kReport;
+  }
+  EXPECT_GT(reports, 10);  // the random symbols must reach the report, not only the refusals
 }
 
 // The decoder's own reason: the first check that failed, with what it found.
