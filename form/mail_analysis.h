@@ -23,9 +23,6 @@ struct TypedText {
 
 enum class AnalysisOutcome : int32_t { kReport, kInvalid, kUnlocked };
 
-// The encoding of the texts an analysis gives: the window's Shift-JIS, or UTF-8 for a front end
-// that shows UTF-8, made from the catalogs' UTF-8 rows rather than converted afterwards.
-enum class AnalysisTexts : int32_t { kShiftJis, kUtf8 };
 
 struct MailAnalysis {
   AnalysisOutcome outcome = AnalysisOutcome::kInvalid;
@@ -46,9 +43,13 @@ using ReportRowSource = std::function<ReportRowTexts(const MailFields&)>;
 // With offerUnlock and hidden mode off, an exact text is first a candidate for the unlock; otherwise,
 // or without a match, it is decoded. The caller shows the unlock confirmation itself
 // (UnlockConfirmation, hidden/unlock.h), so that its plain text lives only while it is shown.
-// The texts are Shift-JIS unless `texts` asks for UTF-8; row texts given by the caller are Shift-JIS.
-MailAnalysis AnalyseMail(bool hiddenMode, TypedText text, bool offerUnlock,
-                         AnalysisTexts texts = AnalysisTexts::kShiftJis);
+// The texts are Shift-JIS.
+MailAnalysis AnalyseMail(bool hiddenMode, TypedText text, bool offerUnlock);
 MailAnalysis AnalyseMail(bool hiddenMode, TypedText text, bool offerUnlock, const ReportRowSource& rows);
+
+// The same analysis with its report and verdict in UTF-8, for a front end that shows UTF-8: the report
+// is made from the catalogs' UTF-8 rows rather than converted afterwards. In a file of its own, so
+// that a program that shows Shift-JIS links none of the UTF-8 tables.
+MailAnalysis AnalyseMailUtf8(bool hiddenMode, TypedText text, bool offerUnlock);
 
 }  // namespace quorvel

@@ -31,7 +31,7 @@ bool IsField(int32_t field) { return field >= 0 && field < kFormFieldCount; }
 // no unlock and needs none.
 MailAnalysis AnalyseOfferingUnlock(bool hiddenMode, TypedText text, std::string& confirmation) {
   UnlockConfirmation laidOut;
-  MailAnalysis analysis = AnalyseMail(hiddenMode, text, true, AnalysisTexts::kUtf8);
+  MailAnalysis analysis = AnalyseMailUtf8(hiddenMode, text, true);
   if (analysis.outcome == AnalysisOutcome::kUnlocked) confirmation = Utf8FromShiftJis(laidOut.Reveal());
   return analysis;
 }
@@ -161,7 +161,7 @@ WebAnalysis WebForm::Analyse(std::string_view typedUtf8, bool offerUnlock) {
   const TypedText text{typed.text, !typed.lostCharacters && !typed.invalidInput};
   const bool hiddenMode = state_.m_bHiddenMode != 0;
   MailAnalysis analysis = offerUnlock ? AnalyseOfferingUnlock(hiddenMode, text, result.confirmation)
-                                            : AnalyseMail(hiddenMode, text, false, AnalysisTexts::kUtf8);
+                                            : AnalyseMailUtf8(hiddenMode, text, false);
   result.outcome = analysis.outcome;
   result.verdictOfPassword = analysis.verdictOfPassword;
   result.hiddenModeAfter = analysis.hiddenModeAfter;

@@ -52,7 +52,7 @@ TEST(AnalyseMail, Utf8TextsAreTheShiftJisTextsConverted) {
   int reports = 0;
   for (const std::string& password : passwords) {
     const MailAnalysis shiftJis = AnalyseMail(false, {password, true}, false);
-    const MailAnalysis utf8 = AnalyseMail(false, {password, true}, false, AnalysisTexts::kUtf8);
+    const MailAnalysis utf8 = AnalyseMailUtf8(false, {password, true}, false);
     ASSERT_EQ(utf8.outcome, shiftJis.outcome);
     EXPECT_EQ(utf8.report, Utf8FromShiftJis(shiftJis.report));
     EXPECT_EQ(utf8.verdict, Utf8FromShiftJis(shiftJis.verdict));
