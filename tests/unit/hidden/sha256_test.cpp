@@ -246,5 +246,11 @@ TEST(Sha256CompressionPaths, ChoiceFollowsTheProcessor) {
 }
 #endif
 
+// The portable path is there on every processor: the tests that run each available path must never
+// find it missing and pass over it.
+TEST(Sha256Paths, ThePortablePathIsAlwaysAvailable) {
+  EXPECT_TRUE(sha256_internal::IsCompressionPathAvailable(CompressionPath::Portable));
+}
+
 }  // namespace
 }  // namespace quorvel::testing
