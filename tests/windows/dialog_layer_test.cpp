@@ -111,7 +111,7 @@ TEST(DialogLayer, FailurePaths) {
       {"OK with a failing exchange keeps the dialog open", IDD_PASSWORD_DIALOG, true,
        [&](HWND dialog) {
          SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-         stayedOpen = IsWindowVisible(dialog) != FALSE;
+         stayedOpen = IsWindow(dialog) != FALSE;
        },
        IDCANCEL, ""},
       {"a handler's result reaches the sender through DWLP_MSGRESULT", IDD_PASSWORD_DIALOG, false,
@@ -130,8 +130,11 @@ TEST(DialogLayer, FailurePaths) {
     if (c.act) {
       driver.Then([&](HWND window) {
         c.act(window);
-        // EndDialog hides the window at once; the modal loop destroys it later.
-        if (IsWindowVisible(window)) PostCommand(window, IDCANCEL);
+        // Every case but the one that ends the dialog itself (-1) cancels it. Not by whether the
+        // window is visible: the step can run before the modal loop first shows a dialog whose
+        // template is not visible (the dialog manager activates it, by focusing a control, while it
+        // is still hidden), and such a dialog would then wait for ever.
+        if (c.result != -1) PostCommand(window, IDCANCEL);
       });
     }
     EXPECT_EQ(dialog.DoModal(), c.result) << c.name;
