@@ -8,6 +8,7 @@
 
 #include "repair/password_repair.h"
 #include "tests/bench/repair_mistakes.h"
+#include "tests/support/start_mission.h"
 #include "text/shift_jis.h"
 #include "web/binding/web_repair.h"
 
@@ -47,6 +48,28 @@ void BM_WebRepair(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WebRepair)->Unit(benchmark::kMicrosecond);
+
+// The texts that web/bench/browser_bench.js repairs in the page: the start password with each of its
+// 17 password characters in turn read as another ("０", or "１" for a "０"), five candidates asked.
+void BM_WebRepairStartMisreadings(benchmark::State& state) {
+  const std::u8string start = test::kStartPasswordUtf8;
+  const std::u8string_view space = u8"　", zero = u8"０", one = u8"１";
+  std::vector<std::string> texts;
+  for (std::size_t at = 0; at < start.size(); at += 3) {  // every character is 3 bytes in UTF-8
+    const std::u8string_view character = std::u8string_view(start).substr(at, 3);
+    if (character == space) continue;
+    std::u8string misread = start;
+    misread.replace(at, 3, character == zero ? one : zero);
+    texts.emplace_back(misread.begin(), misread.end());
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    WebRepair repair = RepairTypedPassword(texts[i++ % texts.size()], 5);
+    benchmark::DoNotOptimize(repair);
+  }
+  state.counters["texts"] = static_cast<double>(texts.size());
+}
+BENCHMARK(BM_WebRepairStartMisreadings)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quorvel

@@ -8,12 +8,13 @@
 #include <cstdlib>
 #include <exception>
 
-// External and unmangled so that the link can name it (ui/framework/CMakeLists.txt).
-extern "C" [[noreturn]] void quorvel_end_on_escaped_exception() noexcept {
+namespace {
+
+[[noreturn]] void EndOnEscapedException() noexcept {
   OutputDebugStringW(L"quorvel: an exception escaped; the program ends\n");
   std::abort();
 }
 
-namespace {
-[[maybe_unused]] const std::terminate_handler kLibraryHandler = std::set_terminate(&quorvel_end_on_escaped_exception);
+[[maybe_unused]] const std::terminate_handler kLibraryHandler = std::set_terminate(&EndOnEscapedException);
+
 }  // namespace

@@ -35,6 +35,34 @@ async function keystroke(page) {
   });
 }
 
+// The repair of a misread password through the page's loader, as もしかして asks it (five candidates):
+// the start form's password with each of its 17 password characters in turn read as another, in µs a
+// text (median over batches). tests/bench/repair_bench.cpp times the same texts natively.
+async function repair(page) {
+  return page.evaluate(async () => {
+    const core = await QuorvelLoader.loadQuorvelCore();
+    const values = Object.fromEntries(core.fields.map((f) => [f.name, f.kind === "list" ? Number(f.start) : f.start]));
+    const characters = [...core.createdPassword({ values, hiddenMode: false })];
+    const texts = [];
+    characters.forEach((c, i) => {
+      if (c === "　") return;
+      const misread = [...characters];
+      misread[i] = c === "０" ? "１" : "０";
+      texts.push(misread.join(""));
+    });
+    const round = () => { for (const text of texts) core.repair(text, 5); };
+    for (let i = 0; i < 20; ++i) round();
+    const batches = [];
+    for (let b = 0; b < 9; ++b) {
+      const begin = performance.now();
+      for (let i = 0; i < 5; ++i) round();
+      batches.push(((performance.now() - begin) * 1000) / (5 * texts.length));
+    }
+    batches.sort((a, b) => a - b);
+    return batches[Math.floor(batches.length / 2)];
+  });
+}
+
 // Milliseconds from the start of navigation until the page's performance mark "ready", as the page
 // itself clocks it; a new page for every load.
 async function loadToReady(browser, url, loads) {
@@ -60,6 +88,7 @@ async function main() {
     await page.goto(pathToFileURL(empty).href);
     await page.addScriptTag({ path: loaderScript });
     const typed = await keystroke(page);
+    const repairMicroseconds = await repair(page);
     await page.close();
     const loads = 25;
     const pageMs = await loadToReady(browser, pathToFileURL(pagePath).href, loads);
@@ -68,6 +97,7 @@ async function main() {
       pageBytes: fs.statSync(pagePath).size,
       keystrokeMicroseconds: typed.microseconds,
       keystrokes: typed.keystrokes,
+      repairMicroseconds,
       loadToReadyMs: pageMs,
       emptyPageMs: emptyMs,
       loads,

@@ -4,6 +4,8 @@
 # - one keystroke in the password box (the core's reading of the text so far, with the report and the
 #   verdict once it is a password), in Chromium through the page's loader, as a ratio to the same
 #   call natively (tests/bench/web_keystroke_bench.cpp, Google Benchmark, Release build);
+# - the repair of a misread password (もしかして) in Chromium, as a ratio to the same request natively
+#   (tests/bench/repair_bench.cpp);
 # - load to ready (the page's performance mark "ready") as a ratio to an empty page loaded the same way.
 # Browser and native runs take turns, ROUNDS times, and the medians are compared, so that the load of
 # a shared machine falls on both alike.
@@ -19,7 +21,7 @@ jobs=$(nproc 2>/dev/null || echo 4)
 
 cmake --preset web -B "$build_root/web" >/dev/null && cmake --build "$build_root/web" -j "$jobs" >/dev/null
 cmake --preset bench -B "$build_root/bench" >/dev/null &&
-  cmake --build "$build_root/bench" -j "$jobs" --target web_keystroke_bench >/dev/null
+  cmake --build "$build_root/bench" -j "$jobs" --target web_keystroke_bench repair_bench >/dev/null
 [[ -d web/node_modules ]] || (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null)
 
 page=$build_root/web/page/quorvel.html
@@ -30,6 +32,10 @@ for ((round = 1; round <= rounds; ++round)); do
   "$build_root/bench/tests/bench/web_keystroke_bench" --benchmark_format=json --benchmark_min_time=0.5 |
     node -e 'const r = JSON.parse(require("fs").readFileSync(0, "utf8")).benchmarks[0];
              console.log(JSON.stringify({ nativeKeystrokeMicroseconds: r.real_time / 1000 / r.keystrokes }));' >>"$results"
+  "$build_root/bench/tests/bench/repair_bench" --benchmark_filter=BM_WebRepairStartMisreadings \
+    --benchmark_format=json --benchmark_min_time=0.5 |
+    node -e 'const r = JSON.parse(require("fs").readFileSync(0, "utf8")).benchmarks[0];
+             console.log(JSON.stringify({ nativeRepairMicroseconds: r.real_time }));' >>"$results"
   NODE_PATH=web/node_modules node web/bench/browser_bench.js "$page" "$build_root/web/web/quorvel_core_loader.js" "$chromium" >>"$results"
   echo "round $round of $rounds done" >&2
 done
@@ -46,6 +52,9 @@ const page = median("loadToReadyMs"), empty = median("emptyPageMs");
 console.log(`quorvel.html: ${browser.pageBytes} bytes (${(browser.pageBytes / 1000).toFixed(1)} KB; goal at most 300 KB)`);
 console.log(`a keystroke in the password box (${browser.keystrokes} keystrokes typing a password, mean of each):`);
 console.log(`  Chromium ${browser.browser}: ${web.toFixed(2)} µs, native: ${native.toFixed(2)} µs, ratio ${(web / native).toFixed(2)} (goal at most 3)`);
+const repairWeb = median("repairMicroseconds"), repairNative = median("nativeRepairMicroseconds");
+console.log(`もしかして, the repair of one misread password (five candidates):`);
+console.log(`  Chromium: ${repairWeb.toFixed(1)} µs, native: ${repairNative.toFixed(1)} µs, ratio ${(repairWeb / repairNative).toFixed(2)} (goal at most 3, natively at most 1 ms)`);
 console.log(`load to ready (median of ${browser.loads} loads from file://):`);
 console.log(`  quorvel.html ${page.toFixed(1)} ms, an empty page ${empty.toFixed(1)} ms, ratio ${(page / empty).toFixed(2)} (goal at most 2.5)`);
 console.log(`(medians over ${lines.length / 2} rounds of each)`);
