@@ -17,14 +17,11 @@
 
 #include "cli/cli_app.h"
 #include "text/shift_jis.h"
+#include "tests/fuzz/fuzz_property.h"
 
 namespace {
 
-void Require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "property broken: %s\n", what);
-  std::abort();
-}
+using quorvel::fuzz::Require;
 
 // A stream in memory that collects what the program writes.
 class CCapture {

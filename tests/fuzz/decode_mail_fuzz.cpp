@@ -19,15 +19,11 @@
 #include "codec/mail_codec.h"
 #include "codec/mail_report.h"
 #include "codec/password_scan.h"
+#include "tests/fuzz/fuzz_property.h"
 
 namespace {
 
-// A broken property is a crash, so that the fuzzer keeps the input.
-void Require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "property broken: %s\n", what);
-  std::abort();
-}
+using quorvel::fuzz::Require;
 
 bool WithinWidth(int32_t value, int width) { return value >= 0 && value < (int32_t{1} << width); }
 

@@ -26,16 +26,13 @@
 #include "form/typed_number.h"
 #include "validity/status_layout.h"
 #include "validity/verdict_line.h"
+#include "tests/fuzz/fuzz_property.h"
 
 namespace {
 
 using namespace quorvel;
 
-void Require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "property broken: %s\n", what);
-  std::abort();
-}
+using fuzz::Require;
 
 class Input {
  public:

@@ -18,16 +18,13 @@
 #include "codec/password_scan.h"
 #include "repair/look_alike_table.h"
 #include "repair/password_repair.h"
+#include "tests/fuzz/fuzz_property.h"
 
 namespace {
 
 using namespace quorvel;
 
-void Require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "property broken: %s\n", what);
-  std::abort();
-}
+using fuzz::Require;
 
 // The typed symbols with the candidate's edits made on them, as the edits describe themselves.
 std::vector<uint8_t> WithEdits(const ScannedSymbols& scanned, const RepairCandidate& c) {

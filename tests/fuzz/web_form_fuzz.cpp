@@ -31,16 +31,13 @@
 #include "text/shift_jis.h"
 #include "validity/verdict_line.h"
 #include "web/binding/web_form.h"
+#include "tests/fuzz/fuzz_property.h"
 
 namespace {
 
 using namespace quorvel;
 
-void Require(bool holds, const char* what) {
-  if (holds) return;
-  std::fprintf(stderr, "property broken: %s\n", what);
-  std::abort();
-}
+using fuzz::Require;
 
 class Input {
  public:
