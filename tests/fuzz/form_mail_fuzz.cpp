@@ -26,6 +26,7 @@
 #include "form/typed_number.h"
 #include "validity/status_layout.h"
 #include "validity/verdict_line.h"
+#include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/fuzz_property.h"
 
 namespace {
@@ -34,29 +35,7 @@ using namespace quorvel;
 
 using fuzz::Require;
 
-class Input {
- public:
-  Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-  uint8_t Byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
-  int32_t Row() {
-    const uint16_t low = Byte();
-    const uint16_t high = Byte();
-    return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
-  }
-  // The bytes up to the next zero byte, or to the end.
-  std::string_view Text() {
-    const size_t start = m_pos;
-    while (m_pos < m_size && m_data[m_pos] != 0) ++m_pos;
-    const std::string_view text(reinterpret_cast<const char*>(m_data) + start, m_pos - start);
-    if (m_pos < m_size) ++m_pos;
-    return text;
-  }
-
- private:
-  const uint8_t* m_data;
-  size_t m_size;
-  size_t m_pos = 0;
-};
+using fuzz::Input;
 
 void RequireStatusFits(const std::string& line) {
   Require(!line.empty(), "an empty status line");

@@ -31,6 +31,7 @@
 #include "text/shift_jis.h"
 #include "validity/verdict_line.h"
 #include "web/binding/web_form.h"
+#include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/fuzz_property.h"
 
 namespace {
@@ -39,30 +40,7 @@ using namespace quorvel;
 
 using fuzz::Require;
 
-class Input {
- public:
-  Input(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-  bool AtEnd() const { return m_pos >= m_size; }
-  uint8_t Byte() { return m_pos < m_size ? m_data[m_pos++] : 0; }
-  int32_t Field() { return static_cast<int8_t>(Byte()); }
-  int32_t Row() {
-    const uint16_t low = Byte();
-    const uint16_t high = Byte();
-    return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
-  }
-  std::string Text() {
-    const size_t start = m_pos;
-    while (m_pos < m_size && m_data[m_pos] != 0) ++m_pos;
-    std::string text(reinterpret_cast<const char*>(m_data) + start, m_pos - start);
-    if (m_pos < m_size) ++m_pos;
-    return text;
-  }
-
- private:
-  const uint8_t* m_data;
-  size_t m_size;
-  size_t m_pos = 0;
-};
+using fuzz::Input;
 
 bool IsField(int32_t field) { return field >= 0 && field < kFormFieldCount; }
 bool IsNumberField(int32_t field) { return IsField(field) && kFormFields[field].kind != FieldKind::kList; }
@@ -156,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
       case 1: {  // a text typed into a field
         const int32_t field = in.Field();
-        const std::string text = in.Text();
+        const std::string text(in.Text());
         web.SetTyped(field, text);
         if (IsNumberField(field)) model.typed[field] = text;
         break;

@@ -213,7 +213,8 @@ function suggest(text) {
 
 // The analysis command: the unlock first (while hidden mode is off), then decoding.
 function analyse(text, offerUnlock, cut = false) {
-  const result = core.analyseMail(readForm(), text, offerUnlock && !hiddenMode);
+  // The core offers the unlock only outside hidden mode.
+  const result = core.analyseMail(readForm(), text, offerUnlock);
   showAnalysis(result);
   if (result.hiddenModeAfter !== hiddenMode) {
     hiddenMode = result.hiddenModeAfter;
