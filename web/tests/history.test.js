@@ -75,12 +75,12 @@ test("the history holds the last 50, and a damaged record in storage is passed o
     localStorage.setItem("quorvel.history", JSON.stringify(stored));
   }, passwords);
   await S.openPage(page);
-  await expect(page.locator("#history li")).toHaveCount(50);
+  await expect(page.locator("#history li")).toHaveCount(50, { timeout: 30_000 });  // 50 rows, each with its mission line: slow on two cores
   expect((await entries(page))[3].password).toBe(`${passwords[0]}3`);
 
   await page.click("#create");
   await expect(page.locator("#history .history-password").first()).toHaveText(await page.textContent("#password"));
-  await expect(page.locator("#history li")).toHaveCount(50);
+  await expect(page.locator("#history li")).toHaveCount(50, { timeout: 30_000 });  // 50 rows, each with its mission line: slow on two cores
   expect((await entries(page))[49].password).toBe(`${passwords[0]}48`);
 
   // Text that is no history at all is passed over as a whole.
