@@ -22,6 +22,7 @@ packages=(
   valgrind                                        # the leak soak
   cmark unzip                                     # the guide as a page in the release archive; the archive's check
   emscripten node-acorn                           # the web page: the core in WebAssembly; acorn for its optimiser
+  lz4                                             # packs the core's wasm into the page; its unpacker's tests
   nodejs chromium                                 # the browser tests (Playwright from npm drives Debian's chromium)
   zbar-tools                                      # zbarimg: the browser tests read the page's QR codes back
 )

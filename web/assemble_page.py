@@ -1,16 +1,21 @@
-"""Makes the one self-contained page: the template with the style and the bundled script
-(bundle_page.mjs: the page's modules, the core and its wasm) put in place.
+"""Makes the one self-contained page: the template with the style, the bundled script
+(bundle_page.mjs: the page's modules and the core's ES module) and the core's wasm put in place.
+The wasm comes as an LZ4 frame (the payload) and goes into a comment in base64
+(page/core_payload.js reads it).
 
-  python3 assemble_page.py TEMPLATE STYLE SCRIPT OUTPUT
+  python3 assemble_page.py TEMPLATE STYLE SCRIPT PAYLOAD OUTPUT
 """
+import base64
 import pathlib
 import re
 import sys
 
 
-def main(template, style, script, output):
+def main(template, style, script, payload, output):
     read = lambda path: pathlib.Path(path).read_text(encoding="utf-8")
-    parts = {"STYLE": read(style), "SCRIPT": read(script)}
+    # A comment's text may hold neither "--" nor ">": base64 (not its URL form) has neither.
+    core = base64.b64encode(pathlib.Path(payload).read_bytes()).decode("ascii")
+    parts = {"STYLE": read(style), "SCRIPT": read(script), "CORE": core}
     html = read(template)
     for name, text in parts.items():
         # Inlined text must not end its own element early.
@@ -25,6 +30,6 @@ def main(template, style, script, output):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         sys.exit(__doc__)
     main(*sys.argv[1:])

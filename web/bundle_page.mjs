@@ -2,33 +2,45 @@
 // web/page/features/*.js, npm packages from web/node_modules) become the one script that
 // assemble_page.py inlines. Two modules come from the build rather than the source tree:
 //   "quorvel:core"      the core's ES module as Emscripten wrote it (its factory is the default export)
-//   "quorvel:wasm-gzip" the core's wasm, gzip-compressed and base64-encoded (the default export, a
-//                       string): the core's tables are mostly runs of the same bytes and shrink to a
-//                       fraction, where base64 alone would make them a third larger.
+//   "quorvel:unpacker"  the unpacker's wasm (unpacker/lz4_frame.h), base64-encoded (the default
+//                       export, a string of about 1.5 KB)
+// The core's wasm is not in the script: the page carries it in a comment (page/core_payload.js),
+// which assemble_page.py puts in from the payload file.
 // A second bundle, the loader alone as a classic script (global QuorvelLoader), is what
-// web/bench/browser_bench.js puts into a page of its own to time the loader's calls.
+// web/bench/browser_bench.js puts into a page of its own to time the loader's calls; it has no
+// comment to read, so the payload goes into its script.
 //
-//   node bundle_page.mjs APP_JS LOADER_JS CORE_JS WASM OUT_PAGE_JS OUT_LOADER_JS
+//   node bundle_page.mjs APP_JS LOADER_JS CORE_JS PAYLOAD UNPACKER_WASM OUT_PAGE_JS OUT_LOADER_JS
+//
+// PAYLOAD is the core's wasm as an LZ4 frame (web/CMakeLists.txt makes it).
 import { readFileSync } from "node:fs";
-import { gzipSync } from "node:zlib";
 import { build } from "esbuild";
 
-const [appJs, loaderJs, coreJs, wasm, outPage, outLoader] = process.argv.slice(2);
+const [appJs, loaderJs, coreJs, payload, unpackerWasm, outPage, outLoader] = process.argv.slice(2);
 if (!outLoader) {
-  console.error("usage: node bundle_page.mjs APP_JS LOADER_JS CORE_JS WASM OUT_PAGE_JS OUT_LOADER_JS");
+  console.error("usage: node bundle_page.mjs APP_JS LOADER_JS CORE_JS PAYLOAD UNPACKER_WASM OUT_PAGE_JS OUT_LOADER_JS");
   process.exit(2);
 }
-
-// gzip's header holds no time here (Node writes 0), so the same wasm gives the same page.
-const wasmGzip = gzipSync(readFileSync(wasm), { level: 9 }).toString("base64");
 
 const buildModules = {
   name: "quorvel-build-modules",
   setup(build) {
     build.onResolve({ filter: /^quorvel:core$/ }, () => ({ path: coreJs }));
-    build.onResolve({ filter: /^quorvel:wasm-gzip$/ }, () => ({ path: "wasm-gzip", namespace: "quorvel" }));
+    build.onResolve({ filter: /^quorvel:unpacker$/ }, () => ({ path: "unpacker", namespace: "quorvel-unpacker" }));
+    build.onLoad({ filter: /.*/, namespace: "quorvel-unpacker" }, () => ({
+      contents: `export default ${JSON.stringify(readFileSync(unpackerWasm).toString("base64"))};`,
+      loader: "js",
+    }));
+  },
+};
+
+// For the loader alone: the payload as a string in the script.
+const payloadInScript = {
+  name: "quorvel-payload-in-script",
+  setup(build) {
+    build.onResolve({ filter: /\/core_payload\.js$/ }, () => ({ path: "core-payload", namespace: "quorvel" }));
     build.onLoad({ filter: /.*/, namespace: "quorvel" }, () => ({
-      contents: `export default ${JSON.stringify(wasmGzip)};`,
+      contents: `export const corePayload = () => ${JSON.stringify(readFileSync(payload).toString("base64"))};`,
       loader: "js",
     }));
   },
@@ -39,10 +51,18 @@ const common = {
   minify: true,
   legalComments: "eof",
   logLevel: "warning",
-  plugins: [buildModules],
   // Emscripten names the wasm by an address beside its own script; the page hands it the bytes, so
   // the page's own address does (a classic script has no import.meta).
   define: { "import.meta.url": "location.href" },
 };
-await build({ ...common, entryPoints: [appJs], outfile: outPage, format: "esm" });
-await build({ ...common, entryPoints: [loaderJs], outfile: outLoader, format: "iife", globalName: "QuorvelLoader" });
+// A classic script, not a module: the page's one script has nothing to import, and the browser runs
+// an inline classic script as the parser reaches it, where it defers a module's and starts it later.
+await build({ ...common, plugins: [buildModules], entryPoints: [appJs], outfile: outPage, format: "iife" });
+await build({
+  ...common,
+  plugins: [buildModules, payloadInScript],
+  entryPoints: [loaderJs],
+  outfile: outLoader,
+  format: "iife",
+  globalName: "QuorvelLoader",
+});

@@ -91,10 +91,13 @@ std::string Schema() {
   for (const WebField& field : WebFields()) {
     if (!out.empty()) out += kRecord;
     for (const std::string& unit : {field.name, field.kind, field.label, std::to_string(field.min),
-                                    std::to_string(field.max), field.start}) {
+                                    std::to_string(field.max), field.start, field.rowsOf}) {
       (out += unit) += kUnit;
     }
-    for (const std::string& row : field.rows) (out += row) += kUnit;
+    // A list of the same catalog as an earlier one names it instead: half the rows to pass over.
+    if (field.rowsOf.empty()) {
+      for (const std::string& row : field.rows) (out += row) += kUnit;
+    }
     out.pop_back();
   }
   out += kGroup;

@@ -2,6 +2,7 @@
 // out; see web_form.h.
 #include "web/binding/web_form.h"
 
+#include "catalogs/catalogs.h"
 #include "codec/mail_codec.h"
 #include "codec/mail_report.h"
 #include "form/form_fields.h"
@@ -25,6 +26,24 @@ const char* KindName(FieldKind kind) {
 }
 
 bool IsField(int32_t field) { return field >= 0 && field < kFormFieldCount; }
+
+// The UTF-8 rows made with the Shift-JIS catalog that the field table names, or nullptr for a
+// catalog without them.
+const char* const* Utf8RowsOf(const char* const* rows) {
+  struct Twin {
+    const char* const* shiftJis;
+    const char* const* utf8;
+  };
+  static constexpr Twin kTwins[] = {
+      {ObjectiveCatalog, ObjectiveCatalogUtf8},   {SpeciesCatalog, SpeciesCatalogUtf8},
+      {ItemCatalog, ItemCatalogUtf8},             {RewardTypeCatalog, RewardTypeCatalogUtf8},
+      {RewardAreaCatalog, RewardAreaCatalogUtf8}, {DungeonCatalog, DungeonCatalogUtf8},
+  };
+  for (const Twin& twin : kTwins) {
+    if (twin.shiftJis == rows) return twin.utf8;
+  }
+  return nullptr;
+}
 
 // The analysis command's: the confirmation is laid out before the analysis, as the window does, and
 // its plain text exists only once revealed (into `confirmation`, on an unlock). A keystroke offers
@@ -51,7 +70,17 @@ std::vector<WebField> WebFields() {
     if (info.kind == FieldKind::kList) {
       field.start = std::to_string(start.*info.member);
       field.rows.reserve(static_cast<std::size_t>(info.rowCount));
-      for (int32_t row = 0; row < info.rowCount; ++row) field.rows.push_back(Utf8FromShiftJis(info.rows[row]));
+      const char* const* utf8 = Utf8RowsOf(info.rows);
+      for (int32_t row = 0; row < info.rowCount; ++row) {
+        field.rows.push_back(utf8 != nullptr ? std::string(utf8[row]) : Utf8FromShiftJis(info.rows[row]));
+      }
+      for (const FormFieldInfo& earlier : kFormFields) {
+        if (&earlier == &info) break;
+        if (earlier.rows == info.rows) {
+          field.rowsOf = earlier.name;
+          break;
+        }
+      }
     } else if (info.kind == FieldKind::kNumber) {
       // The window writes the floor's start value into its field; 文面 and ID start empty.
       field.start = std::to_string(start.*info.member);

@@ -26,6 +26,7 @@ struct WebField {
   int32_t min = 0, max = 0;  // lists: the rows' indexes; numbers: what the arrows keep to
   std::string start;         // lists: the start row's index; numbers: the text the field starts with
   std::vector<std::string> rows;  // lists only, in catalog order
+  std::string rowsOf;  // lists: the name of an earlier list of the same catalog ("" if none)
 };
 std::vector<WebField> WebFields();
 

@@ -41,20 +41,37 @@ function showMessage(element, text, kind) {
   element.dataset.kind = kind;
 }
 
+// A list's row: its selection once it holds its rows, its start row before (see fillRows).
+const rowOf = (field) => (field.filled ? field.control.selectedIndex : Number(field.start));
+
 function readForm() {
   const values = {};
   for (const field of fields) {
-    values[field.name] = field.kind === "list" ? field.control.selectedIndex : field.control.value.slice(0, kNumberLimit);
+    values[field.name] = field.kind === "list" ? rowOf(field) : field.control.value.slice(0, kNumberLimit);
   }
   return { values, hiddenMode };
+}
+
+// A list starts with its start row alone and gets its other rows when it is first enabled, or once
+// the page is ready (fillAllRows): a disabled list cannot be opened or changed, and the browser
+// takes microseconds for each row, of which the lists have over a thousand.
+function fillRows(field) {
+  if (field.filled) return;
+  const rows = document.createDocumentFragment();
+  for (const text of field.rows) rows.append(new Option(text));  // a row is its index
+  field.control.replaceChildren(rows);
+  field.control.selectedIndex = Number(field.start);
+  field.filled = true;
+}
+
+function fillAllRows() {
+  for (const field of fields) if (field.kind === "list") fillRows(field);
+  document.documentElement.dataset.rows = "filled";  // for the tests
 }
 
 // The form's controls, one for each entry of the core's field table, in its order.
 function buildFields() {
   const holder = document.createDocumentFragment();
-  // Lists of the same rows (the client's and the target's, the two item lists) share one set of
-  // options, copied: the browser copies a list's options far quicker than a script makes them.
-  const madeLists = [];
   for (const field of core.fields) {
     const id = idOf(field.name);
     const wrapper = document.createElement("div");
@@ -66,15 +83,7 @@ function buildFields() {
     let control;
     if (field.kind === "list") {
       control = document.createElement("select");
-      const same = madeLists.find((made) => made.rows.length === field.rows.length && made.rows.every((text, i) => text === field.rows[i]));
-      if (same) {
-        control.append(...same.control.cloneNode(true).children);
-      } else {
-        const rows = document.createDocumentFragment();
-        for (const text of field.rows) rows.append(new Option(text));  // a row is its index
-        control.append(rows);
-        madeLists.push({ rows: field.rows, control });
-      }
+      control.append(new Option(field.rows[Number(field.start)]));
       wrapper.append(label, control);
     } else {
       control = document.createElement("input");
@@ -104,16 +113,13 @@ function buildFields() {
     control.id = id;
     control.dataset.field = field.name;
     holder.append(wrapper);
-    fields.push({ ...field, control, wrapper });
+    fields.push({ ...field, control, wrapper, filled: false });
   }
   $("fields").replaceChildren(holder);
 }
 
 function startForm() {
-  for (const field of fields) {
-    if (field.kind === "list") field.control.selectedIndex = Number(field.start);
-    else field.control.value = field.start;
-  }
+  for (const field of fields) if (field.kind !== "list") field.control.value = field.start;
 }
 
 // Lists that do not count are disabled (they keep their rows); typed fields that do not count (文面
@@ -121,8 +127,12 @@ function startForm() {
 function applyEnables() {
   const enabled = core.enabledFields(readForm());
   for (const field of fields) {
-    if (field.kind === "list") field.control.disabled = !enabled[field.name];
-    else field.wrapper.hidden = !enabled[field.name];
+    if (field.kind === "list") {
+      if (enabled[field.name]) fillRows(field);
+      field.control.disabled = !enabled[field.name];
+    } else {
+      field.wrapper.hidden = !enabled[field.name];
+    }
   }
 }
 
@@ -340,6 +350,7 @@ async function start() {
   $("loading").remove();
   document.documentElement.dataset.ready = "true";
   performance.mark("ready");  // for load-time measurements
+  setTimeout(guarded(fillAllRows), 0);
 }
 
 start();

@@ -1,4 +1,4 @@
-// Loads the core (the WebAssembly module that the bundle carries, web/bundle_page.mjs) and hands back
+// Loads the core (the WebAssembly module that the page carries, core_payload.js) and hands back
 // the functions the page calls, on plain values: the page never reaches into the module's memory.
 // This is the one place that does. Texts go in as UTF-8 through the module's input buffer and come
 // back as UTF-8 through its answer table, an address and a length for each (binding/web_exports.cpp).
@@ -8,13 +8,14 @@
 // A module that failed (an abort or a trap) is never called again: every later call throws
 // CoreStopped, and the page loads a new one.
 import QuorvelCore from "quorvel:core";
-import wasmGzipBase64 from "quorvel:wasm-gzip";
-import { gunzipSync } from "fflate";
+import unpackerBase64 from "quorvel:unpacker";
+import { corePayload } from "./core_payload.js";
 import { bindFeatureCore } from "./features/feature_core.js";
 
 const kUnit = "\x1f";
 const kRecord = "\x1e";
 const kGroup = "\x1d";
+const kWasmPage = 65536;
 
 export class CoreStopped extends Error {
   constructor(cause) {
@@ -27,13 +28,26 @@ export class CoreStopped extends Error {
 // (the module is 200 KB, which compiles at once). Unpacked by a stream or compiled asynchronously, the
 // core waited for the page's first layout and paint between its steps.
 
-// Step 1: the wasm's bytes, unpacked in memory.
+// Step 1: the wasm's bytes, unpacked in memory by the unpacker (web/unpacker/lz4_frame.h), a wasm
+// module of its own: the frame goes into the unpacker's memory, grown to hold it and what it holds.
 function unpackWasm() {
-  return gunzipSync(Uint8Array.fromBase64 ? Uint8Array.fromBase64(wasmGzipBase64) : bytesOfBase64(wasmGzipBase64));
+  const frame = bytesOfBase64(corePayload());
+  const unpacker = new WebAssembly.Instance(new WebAssembly.Module(bytesOfBase64(unpackerBase64))).exports;
+  const memory = unpacker.memory;
+  const grow = (bytes) => memory.grow(Math.ceil(bytes / kWasmPage));
+  const at = memory.buffer.byteLength;
+  grow(frame.length);
+  new Uint8Array(memory.buffer, at, frame.length).set(frame);
+  const size = unpacker.lz4_frame_size(at, frame.length);
+  if (size < 0) throw new Error("the core's wasm is no frame the unpacker reads");
+  const out = memory.buffer.byteLength;
+  grow(size);
+  if (unpacker.lz4_unpack_frame(at, frame.length, out, size) !== size) throw new Error("the core's wasm does not unpack");
+  return new Uint8Array(memory.buffer, out, size).slice();
 }
 
-// Where the browser lacks Uint8Array.fromBase64.
 function bytesOfBase64(text) {
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
   const packed = atob(text);
   const bytes = new Uint8Array(packed.length);
   for (let i = 0; i < packed.length; ++i) bytes[i] = packed.charCodeAt(i);
@@ -132,15 +146,19 @@ function memoryOf(module) {
 }
 
 // Step 4: what the module says the form and its answers are. Records of units: the fields (name,
-// kind, label, min, max, start, rows...), then the names of the analysis outcomes in their numbers'
-// order, the answer flags as name=bit, and the analysis answer's slot names.
+// kind, label, min, max, start, the earlier list whose rows a list shares or "", its rows...), then
+// the names of the analysis outcomes in their numbers' order, the answer flags as name=bit, and the
+// analysis answer's slot names.
 function readSchema(module, textAt) {
   module._quorvel_schema();
   const [fieldsPart, outcomesPart, flagsPart, slotsPart] = textAt(0).split(kGroup);
-  const fields = fieldsPart.split(kRecord).map((record, index) => {
-    const [name, kind, label, min, max, start, ...rows] = record.split(kUnit);
-    return { index, name, kind, label, range: { min: Number(min), max: Number(max) }, start, rows };
-  });
+  const fields = [];
+  for (const record of fieldsPart.split(kRecord)) {
+    const [name, kind, label, min, max, start, rowsOf, ...rows] = record.split(kUnit);
+    // A list of the same catalog as an earlier one: the earlier one's rows, not sent again.
+    const shared = rowsOf === "" ? rows : fields.find((field) => field.name === rowsOf).rows;
+    fields.push({ index: fields.length, name, kind, label, range: { min: Number(min), max: Number(max) }, start, rows: shared });
+  }
   const flags = Object.fromEntries(flagsPart.split(kUnit).map((entry) => {
     const [name, bit] = entry.split("=");
     return [name, Number(bit)];

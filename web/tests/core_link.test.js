@@ -10,8 +10,8 @@ const S = require("./support");
 const exportNames = Object.fromEntries([...fs.readFileSync(S.pagePath, "utf8")
   .matchAll(/_(quorvel_\w+)=function\(\)\{return\(\w+=\w+\._\1=\w+\.asm\.(\w+)\)/g)].map((m) => [m[2], m[1]]));
 
-// Counts each instance's calls by export name; a call of the export named in window.trapNext traps,
-// as a fault in the module would.
+// Counts each core instance's calls by export name; a call of the export named in window.trapNext
+// traps, as a fault in the module would. The unpacker that runs before the first core is passed by.
 function watchCore(names) {
   const RealInstance = WebAssembly.Instance;
   window.coreCalls = [];
@@ -19,6 +19,7 @@ function watchCore(names) {
   // Made with `new`, it hands back an object of its own: the instance's exports, each counted.
   WebAssembly.Instance = function (module, imports) {
     const instance = new RealInstance(module, imports);
+    if ("lz4_unpack_frame" in instance.exports) return instance;
     const calls = {};
     window.coreCalls.push(calls);
     const exports = {};

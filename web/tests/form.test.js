@@ -5,6 +5,7 @@ const S = require("./support");
 
 test("the lists hold the native rows in order, with the start selections and labels", async ({ page }) => {
   await S.openPage(page);
+  await S.allRows(page);
   const lists = S.nativeLists();
   const labels = ["目的", "依頼主", "救助対象", "探す／届けるアイテム", "報酬の種類", "報酬アイテム", "報酬エリア", "ダンジョン"];
   for (const [i, id] of S.listIds.entries()) {

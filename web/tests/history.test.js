@@ -83,8 +83,10 @@ test("the history holds the last 50, and a damaged record in storage is passed o
   await expect(page.locator("#history li")).toHaveCount(50, { timeout: 30_000 });  // 50 rows, each with its mission line: slow on two cores
   expect((await entries(page))[49].password).toBe(`${passwords[0]}48`);
 
-  // Text that is no history at all is passed over as a whole.
-  await page.evaluate(() => localStorage.setItem("quorvel.history", "{not json"));
+  // Text that is no history at all is passed over as a whole. Written as the next page starts, in
+  // its own document: a write from this one may reach the browser's storage only after the next
+  // page has read it.
+  await page.addInitScript(() => localStorage.setItem("quorvel.history", "{not json"));
   await S.openPage(page);
   await expect(page.locator("#history li")).toHaveCount(0);
 });

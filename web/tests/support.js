@@ -68,6 +68,12 @@ async function openPage(page, fragment = "") {
   await expect(page.locator("html")).toHaveAttribute("data-ready", "true");
 }
 
+// Waits until every list holds all its rows: a list disabled at the start gets them only when it is
+// first enabled, or just after the page is ready.
+async function allRows(page) {
+  await expect(page.locator("html")).toHaveAttribute("data-rows", "filled");
+}
+
 // Sets the whole form as a user would: enabled lists chosen, numbers typed, and the hidden fields
 // only when they are shown.
 async function fillForm(page, form) {
@@ -109,6 +115,6 @@ function screenshotPath(name) {
 }
 
 module.exports = {
-  pagePath, pageUrl, listIds, native, nativeCreate, nativeAnalyse, nativeUnlock, nativeLists, openPage, fillForm, formOnPage,
+  pagePath, pageUrl, listIds, native, nativeCreate, nativeAnalyse, nativeUnlock, nativeLists, openPage, allRows, fillForm, formOnPage,
   unlockPhrase, invalidPasswordText, screenshotPath, timeForActions, startRows,
 };

@@ -40,10 +40,15 @@ function parse(text) {
 
 // elements: { list, legend, clear, message }; missionLineOf(password): the mission in one line, or "";
 // choose(password): reads a password of the history again.
+//
+// The stored history is read and drawn once the page has shown its form (the first read of a
+// browser's storage can take milliseconds, and the history is below the form), or at once when the
+// page remembers a password before that.
 export function startHistory(elements, missionLineOf, choose) {
-  const storage = openStorage();
-  let entries = parse(storage?.getItem(kKey));
-  let problem = storage ? "" : kNotKept;
+  let storage = null;
+  let entries = [];
+  let problem = "";
+  let loaded = false;
 
   // Each entry's list item, made once: the page remembers a password at every press of メール作成,
   // and most presses only move an item to the top.
@@ -92,24 +97,34 @@ export function startHistory(elements, missionLineOf, choose) {
     }
   };
 
-  // Another tab of the page changed the history.
-  window.addEventListener("storage", (event) => {
-    if (event.key !== kKey && event.key !== null) return;
+  const load = () => {
+    if (loaded) return;
+    loaded = true;
+    storage = openStorage();
     entries = parse(storage?.getItem(kKey));
+    problem = storage ? "" : kNotKept;
     render();
-  });
+    // Another tab of the page changed the history. (Listening opens the storage too.)
+    window.addEventListener("storage", (event) => {
+      if (event.key !== kKey && event.key !== null) return;
+      entries = parse(storage?.getItem(kKey));
+      render();
+    });
+  };
 
   elements.clear.addEventListener("click", () => {
+    load();
     entries = [];
     save();
     render();
   });
-  render();
+  setTimeout(load, 0);
 
   return {
     // A password made ("made") or read ("read"), as the page shows it; it moves to the top.
     remember(password, kind) {
       if (password === "") return;
+      load();
       entries = [{ password, kind }, ...entries.filter((e) => e.password !== password)].slice(0, kMost);
       save();
       render();
