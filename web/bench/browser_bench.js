@@ -65,16 +65,23 @@ async function repair(page) {
 
 // Milliseconds from the start of navigation until the page's performance mark "ready", as the page
 // itself clocks it; a new page for every load.
-async function loadToReady(browser, url, loads) {
-  const times = [];
+async function timeToReady(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => performance.getEntriesByName("ready").length > 0);
+  const time = await page.evaluate(() => performance.getEntriesByName("ready")[0].startTime);
+  await page.close();
+  return time;
+}
+
+// The medians of `loads` loads of each page, taking turns, so that a change in the machine's load
+// falls on both alike.
+async function loadsToReady(browser, urls, loads) {
+  const times = urls.map(() => []);
   for (let i = 0; i < loads; ++i) {
-    const page = await browser.newPage();
-    await page.goto(url);
-    await page.waitForFunction(() => performance.getEntriesByName("ready").length > 0);
-    times.push(await page.evaluate(() => performance.getEntriesByName("ready")[0].startTime));
-    await page.close();
+    for (const [k, url] of urls.entries()) times[k].push(await timeToReady(browser, url));
   }
-  return median(times);
+  return times.map(median);
 }
 
 async function main() {
@@ -91,8 +98,7 @@ async function main() {
     const repairMicroseconds = await repair(page);
     await page.close();
     const loads = 25;
-    const pageMs = await loadToReady(browser, pathToFileURL(pagePath).href, loads);
-    const emptyMs = await loadToReady(browser, pathToFileURL(empty).href, loads);
+    const [pageMs, emptyMs] = await loadsToReady(browser, [pathToFileURL(pagePath).href, pathToFileURL(empty).href], loads);
     console.log(JSON.stringify({
       pageBytes: fs.statSync(pagePath).size,
       keystrokeMicroseconds: typed.microseconds,

@@ -57,5 +57,5 @@ console.log(`もしかして, the repair of one misread password (five candidate
 console.log(`  Chromium: ${repairWeb.toFixed(1)} µs, native: ${repairNative.toFixed(1)} µs, ratio ${(repairWeb / repairNative).toFixed(2)} (goal at most 3, natively at most 1 ms)`);
 console.log(`load to ready (median of ${browser.loads} loads from file://):`);
 console.log(`  quorvel.html ${page.toFixed(1)} ms, an empty page ${empty.toFixed(1)} ms, ratio ${(page / empty).toFixed(2)} (goal at most 2.5)`);
-console.log(`(medians over ${lines.length / 2} rounds of each)`);
+console.log(`(medians over ${lines.filter((l) => "browser" in l).length} rounds of each)`);
 JS

@@ -5,6 +5,7 @@
 //
 // Feature modules (features/<name>.js) export plain functions that this script calls.
 import { CoreStopped, loadQuorvelCore } from "./core_loader.js";
+import { afterFirstPaint } from "./after_paint.js";
 import { copyText } from "./copy_text.js";
 import { startFeatures } from "./features/features.js";
 import { showPassword, showReport, showSuggestions } from "./views.js";
@@ -52,9 +53,10 @@ function readForm() {
   return { values, hiddenMode };
 }
 
-// A list starts with its start row alone and gets its other rows when it is first enabled, or once
-// the page is ready (fillAllRows): a disabled list cannot be opened or changed, and the browser
-// takes microseconds for each row, of which the lists have over a thousand.
+// A list starts with its start row alone, which is all it shows, and gets its other rows once the
+// page has been painted (fillAllRows), or before that the moment it is focused or pressed, before it
+// opens: the browser takes microseconds for each row, of which the lists have over a thousand, and
+// the first screen comes sooner without them.
 function fillRows(field) {
   if (field.filled) return;
   const rows = document.createDocumentFragment();
@@ -128,7 +130,6 @@ function applyEnables() {
   const enabled = core.enabledFields(readForm());
   for (const field of fields) {
     if (field.kind === "list") {
-      if (enabled[field.name]) fillRows(field);
       field.control.disabled = !enabled[field.name];
     } else {
       field.wrapper.hidden = !enabled[field.name];
@@ -288,6 +289,7 @@ function wireEvents() {
   for (const field of fields) {
     const control = field.control;
     if (field.kind === "list") {
+      for (const type of ["focus", "pointerdown"]) control.addEventListener(type, () => fillRows(field));
       control.addEventListener("change", guarded(formChanged));
       continue;
     }
@@ -350,7 +352,7 @@ async function start() {
   $("loading").remove();
   document.documentElement.dataset.ready = "true";
   performance.mark("ready");  // for load-time measurements
-  setTimeout(guarded(fillAllRows), 0);
+  afterFirstPaint(guarded(fillAllRows));
 }
 
 start();

@@ -5,7 +5,6 @@ const S = require("./support");
 
 test("the lists hold the native rows in order, with the start selections and labels", async ({ page }) => {
   await S.openPage(page);
-  await S.allRows(page);
   const lists = S.nativeLists();
   const labels = ["目的", "依頼主", "救助対象", "探す／届けるアイテム", "報酬の種類", "報酬アイテム", "報酬エリア", "ダンジョン"];
   for (const [i, id] of S.listIds.entries()) {
@@ -20,6 +19,37 @@ test("the lists hold the native rows in order, with the start selections and lab
   await expect(page.getByLabel("パスワード", { exact: true })).toHaveId("analyse-input");
   await expect(page.locator("#mail-text")).toBeHidden();
   await expect(page.locator("#mail-id")).toBeHidden();
+});
+
+test("a list reached before its rows come holds them all at once, its start row still chosen", async ({ page }) => {
+  // Neither a frame nor a timer of the page's runs: the lists keep their start rows alone.
+  await page.addInitScript(() => {
+    const realSetTimeout = window.setTimeout;
+    window.requestAnimationFrame = () => 0;
+    window.setTimeout = (work, ms, ...args) => (ms > 0 ? 0 : realSetTimeout(work, ms, ...args));
+  });
+  await page.goto(S.pageUrl);
+  await expect(page.locator("html")).toHaveAttribute("data-ready", "true");
+  const lists = Object.fromEntries(S.nativeLists().map((list, i) => [S.listIds[i], list]));
+  const shown = (id) => page.locator(`#${id}`).evaluate((l) => ({ rows: [...l.options].map((o) => o.textContent), start: l.selectedIndex }));
+  for (const id of S.listIds) {
+    expect.soft(await shown(id), id).toEqual({ rows: [lists[id].rows[lists[id].start]], start: 0 });
+  }
+  await expect(page.locator("html")).not.toHaveAttribute("data-rows", "filled");
+
+  // The form reads its start rows: the password made is the start form's.
+  const [start] = S.nativeCreate([{ rows: S.startRows, floor: "3" }]);
+  await page.click("#create");
+  await expect(page.locator("#password")).toHaveText(start.password);
+
+  // The keyboard's way in: focused, the list is whole, and the arrow key moves on from the start row.
+  await page.focus("#client");
+  expect(await shown("client")).toEqual(lists.client);
+  await page.keyboard.press("ArrowDown");
+  expect(await page.locator("#client").evaluate((l) => l.selectedIndex)).toBe(lists.client.start + 1);
+  // A press, before the list opens.
+  await page.locator("#dungeon").dispatchEvent("pointerdown");
+  expect(await shown("dungeon")).toEqual(lists.dungeon);
 });
 
 test("the objective and the reward type switch their lists, which keep their rows", async ({ page }) => {

@@ -103,8 +103,7 @@ for (const width of [360, 1280]) {
       await page.emulateMedia({ colorScheme });
       await page.setViewportSize({ width, height: width === 360 ? 740 : 900 });
       await S.openPage(page);
-      await S.allRows(page);
-      expect(await rowsThatDoNotFit(page)).toEqual([]);
+          expect(await rowsThatDoNotFit(page)).toEqual([]);
       await visitEveryState(page, async (state) => {
         const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
         expect.soft(scrollWidth, state).toBeLessThanOrEqual(width);

@@ -62,15 +62,12 @@ function nativeLists() {
 // The lists' start rows by the page's ids.
 const startRows = Object.fromEntries(nativeLists().map((list, i) => [listIds[i], list.start]));
 
-// Opens the page (with an address fragment, if given) and waits until the core has filled the form.
+// Opens the page (with an address fragment, if given) and waits until the core has filled the form
+// and every list holds all its rows (they come once the page has been painted; form.test.js tests
+// the lists before that).
 async function openPage(page, fragment = "") {
   await page.goto(pageUrl + fragment);
   await expect(page.locator("html")).toHaveAttribute("data-ready", "true");
-}
-
-// Waits until every list holds all its rows: a list disabled at the start gets them only when it is
-// first enabled, or just after the page is ready.
-async function allRows(page) {
   await expect(page.locator("html")).toHaveAttribute("data-rows", "filled");
 }
 
@@ -115,6 +112,6 @@ function screenshotPath(name) {
 }
 
 module.exports = {
-  pagePath, pageUrl, listIds, native, nativeCreate, nativeAnalyse, nativeUnlock, nativeLists, openPage, allRows, fillForm, formOnPage,
+  pagePath, pageUrl, listIds, native, nativeCreate, nativeAnalyse, nativeUnlock, nativeLists, openPage, fillForm, formOnPage,
   unlockPhrase, invalidPasswordText, screenshotPath, timeForActions, startRows,
 };

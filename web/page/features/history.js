@@ -1,6 +1,7 @@
 // The history: the last 50 passwords made and read on this device, newest first, each with its
 // mission in one line. It is kept in the browser's local storage and nowhere else. Where storage is
 // refused or full, the history still works for as long as the page is open, and says it is not kept.
+import { afterFirstPaint } from "../after_paint.js";
 import { showPassword } from "../views.js";
 
 const kKey = "quorvel.history";
@@ -41,9 +42,9 @@ function parse(text) {
 // elements: { list, legend, clear, message }; missionLineOf(password): the mission in one line, or "";
 // choose(password): reads a password of the history again.
 //
-// The stored history is read and drawn once the page has shown its form (the first read of a
-// browser's storage can take milliseconds, and the history is below the form), or at once when the
-// page remembers a password before that.
+// The stored history is read and drawn once the page has been painted (the first read of a browser's
+// storage can take milliseconds, and the history is below the form), or at once when the page
+// remembers a password before that.
 export function startHistory(elements, missionLineOf, choose) {
   let storage = null;
   let entries = [];
@@ -118,7 +119,7 @@ export function startHistory(elements, missionLineOf, choose) {
     save();
     render();
   });
-  setTimeout(load, 0);
+  afterFirstPaint(load);
 
   return {
     // A password made ("made") or read ("read"), as the page shows it; it moves to the top.
