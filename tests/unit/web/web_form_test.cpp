@@ -3,6 +3,9 @@
 // added); the field table as the page is told it; the clipboard's line ends.
 #include "web/binding/web_form.h"
 
+#include "form/form_fields.h"
+#include "text/shift_jis.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -76,6 +79,33 @@ TEST(WebFields, TheTableAsThePageIsToldIt) {
   EXPECT_EQ(fields[8].max, 99);
   EXPECT_EQ(fields[10].kind, "hiddenModeNumber");
   EXPECT_EQ(fields[10].start, "");
+}
+
+// The page's rows are the window's rows in UTF-8, and a list of the same catalog as an earlier one
+// names it (the page is sent those rows once).
+TEST(WebFields, ListsShowTheWindowsRowsAndNameTheirTwins) {
+  const std::vector<WebField> fields = WebFields();
+  for (const FormFieldInfo& info : kFormFields) {
+    const WebField& field = fields[static_cast<std::size_t>(info.id)];
+    SCOPED_TRACE(field.name);
+    if (info.kind != FieldKind::kList) {
+      EXPECT_TRUE(field.rows.empty());
+      continue;
+    }
+    ASSERT_EQ(field.rows.size(), static_cast<std::size_t>(info.rowCount));
+    for (int32_t row = 0; row < info.rowCount; ++row) EXPECT_EQ(field.rows[static_cast<std::size_t>(row)], Utf8FromShiftJis(info.rows[row]));
+  }
+  const auto rowsOf = [&fields](const char* name) {
+    for (const WebField& field : fields) {
+      if (field.name == name) return field.rowsOf;
+    }
+    return std::string("(no such field)");
+  };
+  EXPECT_EQ(rowsOf("client"), "");
+  EXPECT_EQ(rowsOf("target"), "client");
+  EXPECT_EQ(rowsOf("item"), "");
+  EXPECT_EQ(rowsOf("rewardItem"), "item");
+  EXPECT_EQ(rowsOf("dungeon"), "");
 }
 
 TEST(ClipboardText, LinesEndInCrLf) {
