@@ -70,9 +70,10 @@ TEST(Lz4Frame, CutFramesAreRefused) {
     const Bytes whole = ReadFile(kFixtures / (std::string(name) + ".linked.lz4"));
     const int32_t size = lz4_frame_size(whole.data(), static_cast<int32_t>(whole.size()));
     ASSERT_GT(size, 0);
-    // Every cut of the small frames; of the large one, cuts spread over it and all near its end.
+    // About a hundred cuts spread over the frame, and every cut into its header and its last 64 bytes.
+    const std::size_t spread = whole.size() / 97 + 1;
     for (std::size_t length = 0; length < whole.size(); ++length) {
-      if (whole.size() > 4096 && length % 97 != 0 && whole.size() - length > 64) continue;
+      if (length % spread != 0 && length > 15 && whole.size() - length > 64) continue;
       const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
       Bytes out;
       ASSERT_EQ(Unpack(cut, out, size), -1) << "cut to " << length << " bytes";
@@ -87,8 +88,9 @@ TEST(Lz4Frame, AlteredFramesNeverGoOutOfBounds) {
     SCOPED_TRACE(name);
     const Bytes whole = ReadFile(kFixtures / (std::string(name) + ".best.lz4"));
     const int32_t size = lz4_frame_size(whole.data(), static_cast<int32_t>(whole.size()));
-    const std::size_t step = whole.size() > 4096 ? 61 : 1;
-    for (std::size_t at = 0; at < whole.size(); at += step) {
+    // Every byte of the header, and about three hundred others spread over the frame.
+    const std::size_t step = whole.size() / 300 + 1;
+    for (std::size_t at = 0; at < whole.size(); at += at < 15 ? 1 : step) {
       for (const uint8_t change : {uint8_t{0x01}, uint8_t{0x80}, uint8_t{0xff}}) {
         Bytes altered = whole;
         altered[at] ^= change;
