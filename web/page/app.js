@@ -4,8 +4,8 @@
 // Every text reaches the page as textContent or a value.
 //
 // Feature modules (features/<name>.js) export plain functions that this script calls.
-import { CoreStopped, loadQuorvelCore } from "./core_loader.js";
 import { afterFirstPaint } from "./after_paint.js";
+import { CoreStopped, loadQuorvelCore } from "./core_loader.js";
 import { copyText } from "./copy_text.js";
 import { startFeatures } from "./features/features.js";
 import { showPassword, showReport, showSuggestions } from "./views.js";
@@ -129,11 +129,8 @@ function startForm() {
 function applyEnables() {
   const enabled = core.enabledFields(readForm());
   for (const field of fields) {
-    if (field.kind === "list") {
-      field.control.disabled = !enabled[field.name];
-    } else {
-      field.wrapper.hidden = !enabled[field.name];
-    }
+    if (field.kind === "list") field.control.disabled = !enabled[field.name];
+    else field.wrapper.hidden = !enabled[field.name];
   }
 }
 
