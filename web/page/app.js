@@ -111,6 +111,7 @@ function buildFields() {
       }
       number.append(control, arrows);
       wrapper.append(label, number);
+      control.value = field.start;
     }
     control.id = id;
     control.dataset.field = field.name;
@@ -118,10 +119,6 @@ function buildFields() {
     fields.push({ ...field, control, wrapper, filled: false });
   }
   $("fields").replaceChildren(holder);
-}
-
-function startForm() {
-  for (const field of fields) if (field.kind !== "list") field.control.value = field.start;
 }
 
 // Lists that do not count are disabled (they keep their rows); typed fields that do not count (文面
@@ -249,10 +246,8 @@ async function copy(text, messageElement) {
 // unlocks hidden mode: only a phrase typed by the player does.
 function analyseAddress() {
   if (location.hash.length <= 1) return false;
-  let text = features.passwordOfFragment(location.hash.slice(1));
-  const cut = text.length > kPasswordLimit;
-  text = text.slice(0, kPasswordLimit);
-  $("analyse-input").value = text;
+  $("analyse-input").value = features.passwordOfFragment(location.hash.slice(1));
+  const { text, cut } = passwordText();
   analyse(text, false, cut);
   return true;
 }
@@ -333,8 +328,6 @@ async function start() {
   }
   invalidPasswordText = core.invalidPasswordText();
   buildFields();
-  startForm();
-  hiddenMode = false;
   // The features' requests go to the core of the moment (a new one after a failure). Reading a
   // password of the history again: as if it were typed and analysed.
   const featureCore = Object.fromEntries(Object.keys(core.features).map((name) => [name, (...args) => core.features[name](...args)]));
@@ -349,7 +342,7 @@ async function start() {
   $("loading").remove();
   document.documentElement.dataset.ready = "true";
   performance.mark("ready");  // for load-time measurements
-  afterFirstPaint(guarded(fillAllRows));
+  afterFirstPaint(fillAllRows);
 }
 
 start();

@@ -23,15 +23,18 @@ async function clipboardOf(context) {
   return text;
 }
 
-async function copyBoth(page) {
+// Copies the password made and then the report read, each said beside its button (in a live region)
+// and each on the clipboard exactly as the window puts it there.
+async function copiesBothExactly(page, context) {
   await page.click("#create");
   await page.click("#copy-password");
   await expect(page.locator("#create-message")).toHaveText(kCopied);
+  expect(await clipboardOf(context)).toBe(start.password);
   await page.fill("#analyse-input", start.password);
   await page.click("#analyse");
   await page.click("#copy-report");
   await expect(page.locator("#copy-report-message")).toHaveText(kCopied);
-  // The message is where the copy happened, in a live region.
+  expect(await clipboardOf(context)).toBe(startReport.report.replaceAll("\n", "\r\n"));
   for (const id of ["#create-message", "#copy-report-message"]) await expect(page.locator(id)).toHaveAttribute("role", "status");
 }
 
@@ -41,12 +44,7 @@ test.describe("with the clipboard allowed", () => {
   test("from file://, the Clipboard API copies and the page says so beside the button", async ({ page, context }) => {
     await S.openPage(page);
     expect(await page.evaluate(() => window.isSecureContext)).toBe(true);
-    await page.click("#create");
-    await page.click("#copy-password");
-    await expect(page.locator("#create-message")).toHaveText(kCopied);
-    expect(await clipboardOf(context)).toBe(start.password);
-    await copyBoth(page);
-    expect(await clipboardOf(context)).toBe(startReport.report.replaceAll("\n", "\r\n"));
+    await copiesBothExactly(page, context);
   });
 
   test.describe("served over plain http from a host that is not localhost", () => {
@@ -56,12 +54,7 @@ test.describe("with the clipboard allowed", () => {
         await page.goto(`http://quorvel.test:${host.port}/quorvel.html`);
         await expect(page.locator("html")).toHaveAttribute("data-ready", "true");
         expect(await page.evaluate(() => [window.isSecureContext, "clipboard" in navigator])).toEqual([false, false]);
-        await page.click("#create");
-        await page.click("#copy-password");
-        await expect(page.locator("#create-message")).toHaveText(kCopied);
-        expect(await clipboardOf(context)).toBe(start.password);
-        await copyBoth(page);
-        expect(await clipboardOf(context)).toBe(startReport.report.replaceAll("\n", "\r\n"));
+        await copiesBothExactly(page, context);
         await expect(page.locator("#copy-report")).toBeFocused();
       } finally {
         await host.close();
