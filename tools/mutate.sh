@@ -4,7 +4,7 @@
 # tests are rebuilt and run, and a mutant that no test notices is listed as a survivor.
 #
 #   bash tools/mutate.sh [FILE...]     # default: the core (codec/, form/, validity/, hidden/,
-#                                      # text/, catalogs' code tables), sources and headers
+#                                      # repair/, text/, catalogs' code tables), sources and headers
 #
 # The tree itself is never changed: each worker mutates a copy of it, in a build folder of its own.
 # QUORVEL_MUTATE_BUILD (default build/mutate) holds them; QUORVEL_MUTATE_JOBS (6) is the jobs in
@@ -23,14 +23,14 @@ jobs=${QUORVEL_MUTATE_JOBS:-6}
 workers=${QUORVEL_MUTATE_WORKERS:-3}
 limit=${QUORVEL_MUTATE_TIMEOUT:-120}
 per_worker=$(((jobs + workers - 1) / workers))
-not_the_core='^(text_converter|texts_only_in_u8_literals|oracle_literal_cases_current|validity_generator_refuses_.*)$'
+not_the_core='^(text_converter|texts_only_in_u8_literals|oracle_.*_cases_current|validity_generator_refuses_.*)$'
 
 if (($#)); then
   files=("$@")
 else
   shopt -s nullglob
   files=(codec/*.cpp codec/*.h form/*.cpp form/*.h validity/*.cpp validity/*.h hidden/*.cpp hidden/*.h
-    text/*.cpp text/*.h catalogs/code_tables.cpp catalogs/catalogs.h)
+    repair/*.cpp repair/*.h text/*.cpp text/*.h catalogs/code_tables.cpp catalogs/catalogs.h)
   shopt -u nullglob
 fi
 

@@ -279,12 +279,20 @@ std::vector<std::string> NotCarriedSentences(const UnfitNumbers& unfit, const Ma
   return {named + std::string(consequence), named, bare + std::string(consequence), bare};
 }
 
+// The verdict's mark, before its text.
+const char* Mark(const MissionVerdict& verdict) { return verdict.Accepted() ? u8"判定：○" : u8"判定：×"; }
+
+// The one sentence of a mission whose numbers all fit their bits: its note, or why it is refused.
+void Sentence(std::string& out, const MissionVerdict& verdict, const MailFields& seen) {
+  verdict.Accepted() ? NoteSentence(out, verdict.note, seen) : RefusalSentence(out, verdict.refusal, seen);
+}
+
 // The sentences that may stand after the mark, the most telling first.
 std::vector<std::string> Bodies(const MissionVerdict& verdict, const MailFields& typed, const MailFields& seen) {
   const UnfitNumbers unfit = UnfitOf(verdict, typed);
   if (unfit.fields.empty()) {
     std::string body;
-    verdict.Accepted() ? NoteSentence(body, verdict.note, seen) : RefusalSentence(body, verdict.refusal, seen);
+    Sentence(body, verdict, seen);
     return {body};
   }
   if (verdict.refusal == Refusal::Checksum) return NotCarriedSentences(unfit, typed);
@@ -308,14 +316,14 @@ std::vector<std::string> Bodies(const MissionVerdict& verdict, const MailFields&
 #ifdef QUORVEL_TEXT_UTF8
 
 void AppendVerdictTextUtf8(std::string& out, const MissionVerdict& verdict, const MailFields& fields, bool analysed) {
-  Append(out, verdict.Accepted() ? u8"判定：○" : u8"判定：×", u8"　");
+  Append(out, Mark(verdict), u8"　");
   if (!analysed) {
     out += Bodies(verdict, fields, ReadByTheGame(fields)).front();
     return;
   }
   // An analysed password's fields fit their bits: one sentence, made in place.
   Append(out, u8"解析したメール：");
-  verdict.Accepted() ? NoteSentence(out, verdict.note, fields) : RefusalSentence(out, verdict.refusal, fields);
+  Sentence(out, verdict, fields);
 }
 
 #else
@@ -324,7 +332,7 @@ std::string VerdictLine(const MissionVerdict& verdict, const MailFields& fields,
   const MailFields seen = analysed ? fields : ReadByTheGame(fields);
   // One layout for both kinds: the mark, a full-width space, then the text, which for an analysed
   // password opens with its label; a second line starts under the text, not under the mark.
-  const std::string mark = verdict.Accepted() ? u8"判定：○" : u8"判定：×";
+  const std::string mark = Mark(verdict);
   const std::string_view space = kStatusMarkSpace;
   const std::string head = analysed ? mark + std::string(space) + u8"解析したメール：" : mark;
   const std::string_view gap = analysed ? std::string_view() : space;

@@ -14,8 +14,6 @@
 // entry point, like the decoder's target.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 

@@ -6,8 +6,6 @@
 // Written against the libFuzzer entry point, as the decoder's target is.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>

@@ -119,7 +119,6 @@ TEST(VerdictTextUtf8, AnAnalysedPasswordsVerdictAllocatesNothing) {
   std::string out;
   out.reserve(1024);
   std::mt19937 random(7);
-  int judged = 0;
   for (int i = 0; i < 2000; ++i) {
     MailFields f;
     f.objective = static_cast<int32_t>(random() % kObjectiveRows);
@@ -139,9 +138,7 @@ TEST(VerdictTextUtf8, AnAnalysedPasswordsVerdictAllocatesNothing) {
     AppendVerdictTextUtf8(out, verdict, decoded, true);
     g_counting = false;
     ASSERT_EQ(g_allocations, 0) << out;
-    ++judged;
   }
-  EXPECT_EQ(judged, 2000);
 }
 
 }  // namespace
