@@ -279,36 +279,36 @@ def make_pairs(input_path, output, header, name):
 _ESCAPE = re.compile(r"\\(?:u([0-9A-Fa-f]{4})|U([0-9A-Fa-f]{8})|x[0-9A-Fa-f]+|[0-7]{1,3}|.)", re.S)
 
 
-# The bytes that u8 literals become: code page 932 (source) or UTF-8 (utf8-source).
-_LITERAL_UTF8 = False
-
-
-def literal_bytes(text, where):
+def literal_bytes(text, where, utf8):
+    """The bytes that a u8 literal's text becomes: code page 932, or UTF-8 (utf8-source)."""
     data = encode(text, where)  # a text without a code page 932 form stops the build either way
-    return text.encode("utf-8") if _LITERAL_UTF8 else data
+    return text.encode("utf-8") if utf8 else data
 
 
-def convert_literal(body, where):
-    """The inside of a u8 literal as the inside of a narrow code page 932 literal. Escapes that name
-    bytes stay as written; characters, and universal character names, are converted."""
+def convert_literal(body, where, utf8=False):
+    """The inside of a u8 literal as the inside of a narrow code page 932 (or UTF-8) literal. Escapes
+    that name bytes stay as written; characters, and universal character names, are converted."""
     out = []
     pos = 0
     for m in _ESCAPE.finditer(body):
-        out.append(escaped(literal_bytes(body[pos : m.start()], where)))
+        out.append(escaped(literal_bytes(body[pos : m.start()], where, utf8)))
         if m.group(1) or m.group(2):
-            out.append(escaped(literal_bytes(chr(int(m.group(1) or m.group(2), 16)), where)))
+            out.append(escaped(literal_bytes(chr(int(m.group(1) or m.group(2), 16)), where, utf8)))
         else:
             out.append(m.group(0))
         pos = m.end()
-    out.append(escaped(literal_bytes(body[pos:], where)))
+    out.append(escaped(literal_bytes(body[pos:], where, utf8)))
     return "".join(out)
 
 
 _IDENTIFIER = re.compile(r"[A-Za-z_0-9]")
 
 
-def convert_source(input_path, output, display_name):
-    write_if_changed(output, converted_source(read_utf8(input_path), display_name))
+def convert_source(input_path, output, display_name, utf8=False):
+    """The source with its u8 literals in code page 932, or in UTF-8 with QUORVEL_TEXT_UTF8 defined
+    (the copy of a source that makes the same texts in UTF-8)."""
+    head = "#define QUORVEL_TEXT_UTF8 1\n" if utf8 else ""
+    write_if_changed(output, head + converted_source(read_utf8(input_path), display_name, utf8))
 
 
 def check_sources(paths):
@@ -318,7 +318,7 @@ def check_sources(paths):
         converted_source(read_utf8(path), path)
 
 
-def converted_source(source, display_name):
+def converted_source(source, display_name, utf8=False):
     out = [f'#line 1 "{display_name}"\n']
     i = 0
     n = len(source)
@@ -382,7 +382,7 @@ def converted_source(source, display_name):
                 # Drop the prefix already written out with the identifier characters before it.
                 assert out[-1].endswith("u8")
                 out[-1] = out[-1][:-2]
-                out.append('"' + convert_literal(body, f"{display_name}:{line}") + '"')
+                out.append('"' + convert_literal(body, f"{display_name}:{line}", utf8) + '"')
             else:
                 if prefix in ("", "R", "u8") and any(ord(ch) > 0x7F for ch in body):
                     fail("a narrow literal with text other than ASCII: write it as u8\"...\"")
@@ -407,10 +407,7 @@ def main(argv):
         elif len(argv) in (4, 5) and argv[1] == "source":
             convert_source(argv[2], argv[3], argv[4] if len(argv) == 5 else argv[2])
         elif len(argv) in (4, 5) and argv[1] == "utf8-source":
-            global _LITERAL_UTF8
-            _LITERAL_UTF8 = True
-            display_name = argv[4] if len(argv) == 5 else argv[2]
-            write_if_changed(argv[3], "#define QUORVEL_TEXT_UTF8 1\n" + converted_source(read_utf8(argv[2]), display_name))
+            convert_source(argv[2], argv[3], argv[4] if len(argv) == 5 else argv[2], utf8=True)
         elif len(argv) == 6 and argv[1] == "pairs":
             make_pairs(argv[2], argv[3], argv[4], argv[5])
         elif len(argv) >= 3 and argv[1] == "check":
