@@ -212,21 +212,20 @@ check_release() {
   return "$status"
 }
 
-# Japanese on a Wine that is not set up for it: a prefix without the font substitutes, in LANG=C and
-# in Japanese. The dialog tests (every text whole, in a font that has Japanese, among them) pass
-# there too, and the screenshots show it (artifacts/plain-prefix-LANG/).
+# Japanese on a Wine that is not set up for it: a prefix without the font substitutes, in LANG (C, or
+# Japanese). The dialog tests (every text whole, in a font that has Japanese, among them) pass there
+# too, and the screenshots show it (artifacts/plain-prefix-LANG/). One step for each LANG, so that
+# each run's counts reach the totals.
 plain_prefix_tests() {
-  local lang status=0
+  local lang=$1 status=0
   quorvel_wine_env_init "$(folder windows)" plain && quorvel_wine_prefix_ensure || return 1
-  for lang in C ja_JP.UTF-8; do
-    quorvel_wineserver_restart
-    LANG=$lang LC_ALL=$lang ctest --test-dir "$(folder windows)" --output-on-failure -R '^windows_dialog_tests$' \
-      --no-tests=error || status=1
-    rm -rf "$artifacts/plain-prefix-$lang"
-    LANG=$lang LC_ALL=$lang quorvel_screenshot_scenes "$(folder windows)" "$artifacts/plain-prefix-$lang" \
-      main-window about-box password-dialog report-box | sed 's/^/saved /'
-    [[ -s $artifacts/plain-prefix-$lang/main-window.png ]] || status=1
-  done
+  quorvel_wineserver_restart
+  LANG=$lang LC_ALL=$lang ctest --test-dir "$(folder windows)" --output-on-failure -R '^windows_dialog_tests$' \
+    --no-tests=error || status=1
+  rm -rf "$artifacts/plain-prefix-$lang"
+  LANG=$lang LC_ALL=$lang quorvel_screenshot_scenes "$(folder windows)" "$artifacts/plain-prefix-$lang" \
+    main-window about-box password-dialog report-box | sed 's/^/saved /'
+  [[ -s $artifacts/plain-prefix-$lang/main-window.png ]] || status=1
   quorvel_wineserver_restart
   return "$status"
 }
@@ -265,7 +264,9 @@ is_built windows && ctest_step "windows: quorvel.exe imports only Windows DLLs" 
 wine_ready && has_hidden_tests && build_step windows windows-other-digest -DQUORVEL_UNLOCK_DIGEST="$other_digest" -- --target quorvel quorvel_e2e && other_digest_tests
 step "fuzz: smoke run, 30 s" bash tests/fuzz/smoke.sh "$(folder fuzz)" 30
 wine_ready && { quorvel_wineserver_restart; LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 step screenshots take_screenshots; }
-wine_ready && tests_step "windows: Japanese under a prefix without the font substitutes, LANG=C and ja_JP.UTF-8" plain_prefix_tests
+for lang in C ja_JP.UTF-8; do
+  wine_ready && tests_step "windows: Japanese under a prefix without the font substitutes, LANG=$lang" plain_prefix_tests "$lang"
+done
 build_step web
 is_built native && is_built web && tests_step "web: browser tests in chromium (Playwright)" web_tests
 is_built native && is_built web && build_step web web-other-digest -DQUORVEL_UNLOCK_DIGEST="$other_digest" && tests_step "web, another unlock digest: hidden mode in chromium" web_other_digest_tests

@@ -9,6 +9,15 @@
 namespace quorvel {
 namespace {
 
+// Fonts that cover Japanese, in the order they are preferred where the template's face is missing:
+// the proportional Gothic faces first, whose widths are closest to the template's font, then their
+// fixed-pitch kin. After them, any installed font of SHIFTJIS_CHARSET (proportional first), and
+// if there is none, the template's own face, to the system's own mapping.
+constexpr const wchar_t* kJapaneseDialogFaces[] = {
+    L"MS PGothic", L"MS UI Gothic", L"Meiryo UI", L"Yu Gothic UI", L"IPAPGothic", L"IPA Pゴシック",
+    L"VL PGothic", L"TakaoPGothic", L"Noto Sans CJK JP", L"Source Han Sans JP", L"MS Gothic",
+    L"IPAGothic", L"IPAゴシック"};
+
 // Where in a template its font's face name starts and where its first control starts.
 struct FontPlace {
   std::size_t faceOffset;   // bytes from the start
@@ -25,20 +34,8 @@ class TemplateReader {
     m_at += bytes;
     return true;
   }
-  std::optional<WORD> Word() {
-    if (m_at + sizeof(WORD) > m_size) return std::nullopt;
-    WORD value;
-    std::memcpy(&value, m_data + m_at, sizeof value);
-    m_at += sizeof value;
-    return value;
-  }
-  std::optional<DWORD> Dword() {
-    if (m_at + sizeof(DWORD) > m_size) return std::nullopt;
-    DWORD value;
-    std::memcpy(&value, m_data + m_at, sizeof value);
-    m_at += sizeof value;
-    return value;
-  }
+  std::optional<WORD> Word() { return Read<WORD>(); }
+  std::optional<DWORD> Dword() { return Read<DWORD>(); }
   // A zero-terminated UTF-16 string; its length in characters.
   std::optional<std::size_t> String() {
     std::size_t length = 0;
@@ -62,6 +59,15 @@ class TemplateReader {
   std::size_t At() const { return m_at; }
 
  private:
+  template <class T>
+  std::optional<T> Read() {
+    if (m_at + sizeof(T) > m_size) return std::nullopt;
+    T value;
+    std::memcpy(&value, m_data + m_at, sizeof value);
+    m_at += sizeof value;
+    return value;
+  }
+
   const unsigned char* m_data;
   std::size_t m_size;
   std::size_t m_at = 0;
@@ -105,6 +111,20 @@ int CALLBACK NoteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
   return 0;
 }
 
+// True when an installed font answers to the name (its own, or one the system maps to it).
+bool FontIsInstalled(std::wstring_view face) {
+  LOGFONTW query{};
+  query.lfCharSet = DEFAULT_CHARSET;
+  if (face.empty() || face.size() >= LF_FACESIZE) return false;
+  std::copy(face.begin(), face.end(), query.lfFaceName);
+  bool found = false;
+  if (HDC dc = ::GetDC(nullptr)) {
+    ::EnumFontFamiliesExW(dc, &query, &NoteFound, reinterpret_cast<LPARAM>(&found), 0);
+    ::ReleaseDC(nullptr, dc);
+  }
+  return found;
+}
+
 // The first proportional and the first fixed-pitch face of SHIFTJIS_CHARSET that the system lists.
 struct Candidates {
   wchar_t proportional[LF_FACESIZE] = {};
@@ -138,19 +158,6 @@ std::wstring ChooseDialogFace(std::wstring_view face) {
 }
 
 }  // namespace
-
-bool FontIsInstalled(std::wstring_view face) {
-  LOGFONTW query{};
-  query.lfCharSet = DEFAULT_CHARSET;
-  if (face.empty() || face.size() >= LF_FACESIZE) return false;
-  std::copy(face.begin(), face.end(), query.lfFaceName);
-  bool found = false;
-  if (HDC dc = ::GetDC(nullptr)) {
-    ::EnumFontFamiliesExW(dc, &query, &NoteFound, reinterpret_cast<LPARAM>(&found), 0);
-    ::ReleaseDC(nullptr, dc);
-  }
-  return found;
-}
 
 std::wstring DialogFaceFor(std::wstring_view face) {
   // Every template of the program names one face: the last answer is kept. The program runs on one

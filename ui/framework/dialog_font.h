@@ -18,22 +18,10 @@
 
 namespace quorvel {
 
-// Fonts that cover Japanese, in the order they are preferred where the template's face is missing:
-// the proportional Gothic faces first, whose widths are closest to the template's font, then their
-// fixed-pitch kin. After them, any installed font of SHIFTJIS_CHARSET (proportional first), and
-// if there is none, the template's own face, to the system's own mapping.
-inline constexpr const wchar_t* kJapaneseDialogFaces[] = {
-    L"MS PGothic", L"MS UI Gothic", L"Meiryo UI", L"Yu Gothic UI", L"IPAPGothic", L"IPA Pゴシック",
-    L"VL PGothic", L"TakaoPGothic", L"Noto Sans CJK JP", L"Source Han Sans JP", L"MS Gothic",
-    L"IPAGothic", L"IPAゴシック"};
-
 // The face a dialog whose template names `face` is made with: `face` itself when an installed font
-// answers to that name, else the first of kJapaneseDialogFaces that is installed, else the first
-// installed font of SHIFTJIS_CHARSET, else `face`. Asked of the system once per face.
+// answers to that name, else the first installed of a list of Japanese faces (dialog_font.cpp),
+// else the first installed font of SHIFTJIS_CHARSET, else `face`. Asked of the system once per face.
 std::wstring DialogFaceFor(std::wstring_view face);
-
-// True when an installed font answers to the name (its own, or one the system maps to it).
-bool FontIsInstalled(std::wstring_view face);
 
 // The face that a dialog template names (DIALOG or DIALOGEX, with DS_SETFONT); empty when it sets
 // no font or cannot be read.
