@@ -56,8 +56,10 @@ struct JsonPieces {
     const std::size_t at = (static_cast<std::size_t>(lead) - firstLead) << 8 | trail;
     return at < alphabetIndex.size() ? alphabetIndex[at] : -1;
   }
+  // By code; the last codes of both stay far inside.
   std::string refusal[32];
   std::string note[16];
+  static_assert(static_cast<int>(Refusal::FriendAreaRankTooLow) < 32 && static_cast<int>(Note::SpecialFlag) < 16);
 
   JsonPieces() {
     for (int32_t code = 0; code < (1 << field_width::kRewardCode); ++code) {
@@ -309,16 +311,23 @@ void AppendJsonMission(std::string& out, const JsonOrigin& origin, const Mission
     }
     piece.Put('}');
   }
-  piece.Put(",\"verdict\":{\"accepted\":"sv);
-  piece.Put(record.verdict.Accepted() ? "true"sv : "false"sv);
-  piece.Put(",\"refusal\":"sv);
-  piece.Put(pieces.refusal[static_cast<int>(record.verdict.refusal) & 31]);
-  piece.Put(",\"note\":"sv);
-  piece.Put(pieces.note[static_cast<int>(record.verdict.note) & 15]);
-  piece.Put(",\"text\":"sv);
+  piece.Put(",\"verdict\":"sv);
   piece.AppendTo(out);
-  AppendJsonText(out, [&record](std::string& text) { AppendVerdictText(text, record); });
-  out += "}}\n"sv;
+  AppendJsonVerdict(out, record.verdict, [&record](std::string& text) { AppendVerdictText(text, record); });
+  out += "}\n"sv;
+}
+
+void AppendJsonVerdict(std::string& out, const MissionVerdict& verdict, const std::function<void(std::string&)>& write) {
+  const JsonPieces& pieces = Pieces();
+  out += "{\"accepted\":"sv;
+  out += verdict.Accepted() ? "true"sv : "false"sv;
+  out += ",\"refusal\":"sv;
+  out += pieces.refusal[static_cast<int>(verdict.refusal) & 31];
+  out += ",\"note\":"sv;
+  out += pieces.note[static_cast<int>(verdict.note) & 15];
+  out += ",\"text\":"sv;
+  AppendJsonText(out, write);
+  out += '}';
 }
 
 void AppendJsonFailure(std::string& out, const JsonOrigin& origin, int status, std::string_view errorUtf8) {

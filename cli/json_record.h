@@ -25,6 +25,9 @@ struct JsonOrigin {
 // fields and their texts (the verdict alone, for judge).
 void AppendJsonMission(std::string& out, const JsonOrigin& origin, const MissionRecord& record, bool withFields);
 
+// {"accepted","refusal","note","text"}: a verdict as the records write it, its text from write.
+void AppendJsonVerdict(std::string& out, const MissionVerdict& verdict, const std::function<void(std::string&)>& write);
+
 // {"line","input","status","error"}.
 void AppendJsonFailure(std::string& out, const JsonOrigin& origin, int status, std::string_view errorUtf8);
 

@@ -5,7 +5,6 @@
 #include "cli/console_text.h"
 #include "cli/json_record.h"
 #include "cli/utf8_literal.h"
-#include "cli/verdict_names.h"
 #include "codec/mail_summary.h"
 #include "codec/password_alphabet.h"
 #include "validity/verdict_line.h"
@@ -113,25 +112,9 @@ void AppendJsonCandidates(std::string& record, const PasswordRepair& repair) {
     }
     record += "],\"summary\":";
     AppendJsonString(record, Utf8FromCore(MailSummary(c.fields)), true);
-    record += ",\"verdict\":{\"accepted\":";
-    record += c.verdict.Accepted() ? "true" : "false";
-    record += ",\"refusal\":";
-    const char* refusal = RefusalName(c.verdict.refusal);
-    if (refusal != nullptr) {
-      AppendJsonString(record, refusal, true);
-    } else {
-      record += "null";
-    }
-    record += ",\"note\":";
-    const char* note = NoteName(c.verdict.note);
-    if (note != nullptr) {
-      AppendJsonString(record, note, true);
-    } else {
-      record += "null";
-    }
-    record += ",\"text\":";
-    AppendJsonText(record, [&c](std::string& text) { AppendVerdictTextUtf8(text, c.verdict, c.fields, true); });
-    record += "}}";
+    record += ",\"verdict\":";
+    AppendJsonVerdict(record, c.verdict, [&c](std::string& text) { AppendVerdictTextUtf8(text, c.verdict, c.fields, true); });
+    record += '}';
   }
   record += "]}\n";
 }
