@@ -151,7 +151,7 @@ class CRun {
     }
     for (const std::string& note : form.notes) Error(note);
     CRecordWriter writer(m_out, command, m_settings.json);
-    const MissionRecord record = RecordOfForm(form.state);
+    const MissionRecord record = RecordOfCreation(CreateMail(form.state));
     writer.Mission({}, record);
     // create prints a password, which says nothing of the verdict: say why the game refuses it.
     if (command == Command::Create && record.status == ExitStatus::Refused) {
@@ -270,8 +270,8 @@ class CRun {
       writer.Failure(origin, ExitStatus::InvalidPassword, reason);
       return ExitStatus::InvalidPassword;
     }
-    DecodeRefusal why;
-    const std::optional<DecodedMail> decoded = DecodeMail(text.shiftJis, &why);
+    // No unlock: the console program has no hidden mode to open.
+    m_analysis = AnalyseMission(false, {text.shiftJis, !text.lost}, false);
     // With --suggest, a text that is no password, or as good as none, is followed by its candidates;
     // the status stays the text's own.
     std::optional<PasswordRepair> repair;
@@ -279,13 +279,13 @@ class CRun {
       repair = RepairPassword(text.shiftJis);
       return &*repair;
     };
-    if (!decoded) {
-      const std::string reason = "not a valid password: " + WhyNotAPassword(text.shiftJis, why);
+    if (m_analysis.outcome != AnalysisOutcome::kReport) {
+      const std::string reason = "not a valid password: " + WhyNotAPassword(text.shiftJis, m_analysis.refusal);
       Error(Where(origin, argument), reason);
       writer.Failure(origin, ExitStatus::InvalidPassword, reason, m_settings.suggest ? suggestions() : nullptr);
       return ExitStatus::InvalidPassword;
     }
-    const MissionRecord record = RecordOfPassword(*decoded);
+    const MissionRecord record = RecordOfAnalysis(m_analysis);
     const bool suggest = m_settings.suggest && CallsForSuggestions(record.verdict);
     writer.Mission(origin, record, suggest ? suggestions() : nullptr);
     return record.status;
@@ -299,6 +299,7 @@ class CRun {
   const Settings& m_settings;
   bool m_bInputRead = false;
   CoreText m_text;  // the line in Shift-JIS, its memory kept from one line to the next
+  MailAnalysis m_analysis;
 };
 
 // The answer to --help or --version on standard output; a failed write is said, as for a record.

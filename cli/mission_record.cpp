@@ -1,7 +1,6 @@
 #include "cli/mission_record.h"
 
 #include "catalogs/catalogs.h"
-#include "codec/mail_codec.h"
 #include "codec/mail_report.h"
 #include "codec/password_scan.h"
 #include "validity/verdict_line.h"
@@ -15,25 +14,24 @@ ExitStatus StatusOf(const MissionVerdict& verdict) {
 
 }  // namespace
 
-MissionRecord RecordOfPassword(const DecodedMail& decoded) {
+MissionRecord RecordOfAnalysis(const MailAnalysis& analysis) {
+  const DecodedMail& decoded = *analysis.decoded;
   MissionRecord record;
   record.password = decoded.echoLine;
   record.fields = decoded.fields;
-  record.verdict = JudgeMission(decoded.fields, &decoded.symbols);
+  record.verdict = analysis.missionVerdict;
   record.judged = decoded.fields;
   record.analysed = true;
   record.status = StatusOf(record.verdict);
   return record;
 }
 
-MissionRecord RecordOfForm(const MailFormState& form) {
-  const MailFields formRecord = MailFieldsFromForm(form);
-  const MailSymbols symbols = EncodeMail(formRecord);
+MissionRecord RecordOfCreation(const MailCreation& creation) {
   MissionRecord record;
-  record.password = RenderPassword(symbols);
-  record.fields = UnpackMail(symbols);
-  record.verdict = JudgeCreatedMission(formRecord);
-  record.judged = formRecord;
+  record.password = creation.password;
+  record.fields = creation.read;
+  record.verdict = creation.verdict;
+  record.judged = creation.record;
   record.analysed = false;
   record.status = StatusOf(record.verdict);
   return record;

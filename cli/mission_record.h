@@ -7,8 +7,9 @@
 
 #include "cli/exit_status.h"
 #include "codec/decode_mail.h"
-#include "form/mail_from_form.h"
 #include "codec/password_text.h"
+#include "form/mail_analysis.h"
+#include "form/mail_creation.h"
 #include "validity/mission_verdict.h"
 
 namespace quorvel {
@@ -25,12 +26,12 @@ struct MissionRecord {
 // The verdict in words, on one line, in UTF-8 (AppendVerdictTextUtf8), appended to out.
 void AppendVerdictText(std::string& out, const MissionRecord& record);
 
-// An analysed password, judged as the window judges it.
-MissionRecord RecordOfPassword(const DecodedMail& decoded);
+// An analysed password (AnalyseMission's outcome kReport), judged as the window judges it.
+MissionRecord RecordOfAnalysis(const MailAnalysis& analysis);
 
-// The form's mission: its password, what the game reads from it, and the window's verdict on the
-// form's mission.
-MissionRecord RecordOfForm(const MailFormState& form);
+// The form's mission (CreateMail): its password, what the game reads from it, and the window's
+// verdict on the form's mission.
+MissionRecord RecordOfCreation(const MailCreation& creation);
 
 // Why a text that DecodeMail refused is no password, in a few words (UTF-8), from the decoder's own
 // reason.

@@ -1,6 +1,5 @@
 #include "form/mail_analysis.h"
 
-#include "form/mail_analysis_steps.h"
 #include "hidden/unlock.h"
 #include "validity/verdict_line.h"
 
@@ -8,18 +7,18 @@ namespace quorvel {
 namespace {
 
 MailAnalysis Analyse(bool hiddenMode, TypedText text, bool offerUnlock, const ReportRowSource* rows) {
-  MailAnalysis result = UnlockOrDecode(hiddenMode, text, offerUnlock);
+  MailAnalysis result = AnalyseMission(hiddenMode, text, offerUnlock);
   if (result.outcome != AnalysisOutcome::kReport) return result;
   const DecodedMail& decoded = *result.decoded;
   const ReportRowTexts rowTexts = rows != nullptr ? (*rows)(decoded.fields) : CatalogRowTexts(decoded.fields);
   result.report = FormatMailReport(decoded.fields, decoded.echoLine, rowTexts);
-  result.verdict = AnalysedMissionLine(decoded.fields, decoded.symbols);
+  result.verdict = VerdictLine(result.missionVerdict, decoded.fields, true);
   return result;
 }
 
 }  // namespace
 
-MailAnalysis UnlockOrDecode(bool hiddenMode, TypedText text, bool offerUnlock) {
+MailAnalysis AnalyseMission(bool hiddenMode, TypedText text, bool offerUnlock) {
   MailAnalysis result;
   result.hiddenModeAfter = hiddenMode;
   if (offerUnlock && !hiddenMode && text.exact && IsUnlockPhrase(text.shiftJis, UnlockDigest)) {
@@ -30,6 +29,7 @@ MailAnalysis UnlockOrDecode(bool hiddenMode, TypedText text, bool offerUnlock) {
   result.decoded = DecodeMail(text.shiftJis, &result.refusal);
   if (!result.decoded) return result;  // kInvalid: the status line speaks of the form's mission again
   result.outcome = AnalysisOutcome::kReport;
+  result.missionVerdict = JudgeMission(result.decoded->fields, &result.decoded->symbols);
   result.verdictOfPassword = true;
   return result;
 }

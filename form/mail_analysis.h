@@ -10,6 +10,7 @@
 
 #include "codec/decode_mail.h"
 #include "codec/mail_report.h"
+#include "validity/mission_verdict.h"
 
 namespace quorvel {
 
@@ -27,6 +28,7 @@ enum class AnalysisOutcome : int32_t { kReport, kInvalid, kUnlocked };
 struct MailAnalysis {
   AnalysisOutcome outcome = AnalysisOutcome::kInvalid;
   std::optional<DecodedMail> decoded;  // kReport
+  MissionVerdict missionVerdict;       // kReport: the game's verdict on the decoded password
   DecodeRefusal refusal;               // kInvalid: the decoder's reason
   std::string report;                  // kReport: the 14 lines, each ending in "\n"
   // True: the status line shows `verdict`, the analysed password's. False: it shows the form's
@@ -39,6 +41,11 @@ struct MailAnalysis {
 
 // The report's row texts for a decoded record; by default the catalogs' (CatalogRowTexts).
 using ReportRowSource = std::function<ReportRowTexts(const MailFields&)>;
+
+// The analysis without its texts: the unlock, or the decoded record with the decoder's reason or the
+// verdict on it; report and verdict are left empty. The text forms below are formatters over it, and
+// a front end that writes its own forms (the console program's records) calls this alone.
+MailAnalysis AnalyseMission(bool hiddenMode, TypedText text, bool offerUnlock);
 
 // With offerUnlock and hidden mode off, an exact text is first a candidate for the unlock; otherwise,
 // or without a match, it is decoded. The caller shows the unlock confirmation itself

@@ -1,5 +1,5 @@
-// The analysis command as one step: the unlock, the decoder's reasons, the report and which verdict
-// the status line shows.
+// The create and analysis steps: a form's password, what the game reads and its verdict; the unlock,
+// the decoder's reasons, the report and which verdict the status line shows.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -7,6 +7,7 @@
 
 #include "codec/mail_codec.h"
 #include "form/mail_analysis.h"
+#include "form/mail_creation.h"
 #include "hidden/unlock.h"
 #include "tests/support/shift_jis_text.h"
 #include "tests/support/start_mission.h"
@@ -26,7 +27,47 @@ TEST(AnalyseMail, APasswordGivesItsReportAndItsOwnVerdict) {
     EXPECT_EQ(a.verdict.rfind(Sjis(u8"判定：○　解析したメール："), 0), 0u) << a.verdict;
     EXPECT_EQ(a.hiddenModeAfter, hidden);
     EXPECT_EQ(a.refusal.kind, DecodeRefusal::Kind::kNone);
+    EXPECT_TRUE(a.missionVerdict.Accepted());
   }
+}
+
+TEST(AnalyseMission, GivesTheVerdictWithoutTheTexts) {
+  // ピカチュウ's mission on floor 4 of a dungeon of 3 floors.
+  MailFormState form;
+  form.m_nClient = 25;
+  form.m_nFloor = 4;
+  const MailCreation created = CreateMail(form);
+  const MailAnalysis a = AnalyseMission(false, {created.password.View(), true}, false);
+  ASSERT_EQ(a.outcome, AnalysisOutcome::kReport);
+  EXPECT_EQ(a.missionVerdict.refusal, Refusal::FloorBeyondLast);
+  EXPECT_TRUE(a.report.empty());
+  EXPECT_TRUE(a.verdict.empty());
+  EXPECT_EQ(AnalyseMail(false, {created.password.View(), true}, false).verdict.rfind(Sjis(u8"判定：×"), 0), 0u);
+}
+
+TEST(CreateMail, ThePasswordWhatTheGameReadsAndTheVerdict) {
+  const MailCreation start = CreateMail(MailFormState{});
+  EXPECT_EQ(start.password.View(), kStart);
+  EXPECT_TRUE(start.verdict.Accepted());
+  EXPECT_EQ(CreationStatusLine(start).rfind(Sjis(u8"判定：○"), 0), 0u);
+
+  // ID 70000 is beyond its 16 bits: the game reads ID 4464 and the next dungeon, でんじはのどうくつ.
+  MailFormState spilled;
+  spilled.m_bHiddenMode = 1;
+  spilled.m_nMailId = 70000;
+  const MailCreation c = CreateMail(spilled);
+  EXPECT_EQ(c.record.mailId, 70000);
+  EXPECT_EQ(c.read.mailId, 4464);
+  EXPECT_EQ(c.read.dungeon, 1);
+  EXPECT_TRUE(c.verdict.DoesNotFit(TypedNumber::MailId));
+  EXPECT_FALSE(c.verdict.DoesNotFit(TypedNumber::Floor));
+
+  MailFormState floorZero;
+  floorZero.m_nFloor = 0;
+  const MailCreation zero = CreateMail(floorZero);
+  EXPECT_TRUE(zero.verdict.Accepted());
+  EXPECT_EQ(zero.verdict.note, Note::FloorZero);
+  EXPECT_EQ(zero.verdict.unfitNumbers, 0);
 }
 
 TEST(AnalyseMail, TheReportNamesRowsAsTheCallerShowsThem) {
