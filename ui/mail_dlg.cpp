@@ -8,10 +8,9 @@
 #include <string_view>
 #include <utility>
 
-#include "codec/mail_codec.h"
 #include "ui/about_dlg.h"
 #include "form/form_fields.h"
-#include "form/mail_from_form.h"
+#include "form/mail_creation.h"
 #include "form/typed_number.h"
 #include "ui/framework/app.h"
 #include "ui/framework/data_exchange.h"
@@ -257,8 +256,6 @@ void CMailDlg::OnCreateMail() {
   m_nMailText = typed.m_nMailText;
   m_nFloor = typed.m_nFloor;
 
-  const MailFields fields = MailFieldsFromForm(*this);
-  const std::string password = RenderPassword(EncodeMail(fields));
   // The password alone, under the application's name, with one OK button and no icon.
-  MessageBox(password.c_str(), nullptr, MB_OK);
+  MessageBox(CreateMail(*this).password.data(), nullptr, MB_OK);
 }

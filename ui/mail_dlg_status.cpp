@@ -4,20 +4,19 @@
 // mission, puts the text in the control and draws it there, the second line under the text.
 #include <string>
 
-#include "form/mail_from_form.h"
+#include "form/mail_creation.h"
 #include "ui/framework/code_page.h"
 #include "ui/framework/window_text.h"
 #include "ui/mail_dlg.h"
 #include "ui/resources/resource.h"
-#include "validity/verdict_line.h"
+#include "validity/verdict_line.h"  // kStatusMarkSpace
 
 using namespace quorvel;
 
 void CMailDlg::ShowFormVerdict() {
   // The numbers as typed, without storing them: the field state changes only when a mail is made.
   // The form's record is judged as the game reads the password that creation makes of it.
-  const MailFields formRecord = MailFieldsFromForm(StateAsTyped());
-  GetDlgItem(IDC_STATUS).SetWindowText(CreatedMissionLine(formRecord).c_str());
+  GetDlgItem(IDC_STATUS).SetWindowText(CreationStatusLine(CreateMail(StateAsTyped())).c_str());
 }
 
 void CMailDlg::ShowAnalysedVerdict(const std::string& verdict) { GetDlgItem(IDC_STATUS).SetWindowText(verdict.c_str()); }

@@ -3,15 +3,13 @@
 #include "web/binding/web_form.h"
 
 #include "catalogs/catalogs.h"
-#include "codec/mail_codec.h"
 #include "codec/mail_report.h"
 #include "form/form_fields.h"
-#include "form/mail_from_form.h"
+#include "form/mail_creation.h"
 #include "form/number_ranges.h"
 #include "form/typed_number.h"
 #include "hidden/unlock.h"
 #include "text/shift_jis.h"
-#include "validity/verdict_line.h"
 
 namespace quorvel {
 namespace {
@@ -151,11 +149,9 @@ std::string WebForm::StepNumber(int32_t field, int32_t delta) const {
   return std::to_string(StepWithinRange(ReadTypedNumber(typed_[field]), delta, kFormFields[field].range));
 }
 
-std::string WebForm::CreatedPassword() const {
-  return Utf8FromShiftJis(RenderPassword(EncodeMail(MailFieldsFromForm(state_))));
-}
+std::string WebForm::CreatedPassword() const { return Utf8FromShiftJis(CreateMail(state_).password.View()); }
 
-std::string WebForm::Verdict() const { return Utf8FromShiftJis(CreatedMissionLine(MailFieldsFromForm(state_))); }
+std::string WebForm::Verdict() const { return Utf8FromShiftJis(CreationStatusLine(CreateMail(state_))); }
 
 // Characters without a Shift-JIS form are left out, as the window's password box leaves them out.
 // The conversion goes character by character, so the form of a text that extends the last one at a
