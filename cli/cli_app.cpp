@@ -47,41 +47,25 @@ struct FormOptionSet {
   }
 };
 
-// How --help tells of each field, in the form's order: what it is, an example row or number, and
-// when it counts.
-struct FieldHelp {
-  const char* what;
-  int32_t example;
-  const char* usedWhen;
-};
-constexpr FieldHelp kFieldHelp[kFormFieldCount] = {
-    {"objective", 1, nullptr},
-    {"client", 25, nullptr},
-    {"rescue target", 6, "used where the objective names one"},
-    {"item to find or deliver", 55, "used where the objective names one"},
-    {"reward type", 2, nullptr},
-    {"reward item", 67, "used where the reward type pays one"},
-    {"friend area", 1, "used where the reward type gives one"},
-    {"dungeon", 3, nullptr},
-    {"floor", 5, nullptr},
-    {nullptr, 12, "giving it or --mail-id turns hidden mode on"},  // named by its label
-    {nullptr, 4000, nullptr},
-};
-
-std::string FieldHelpText(const FormFieldInfo& field, int32_t start) {
-  const FieldHelp& help = kFieldHelp[static_cast<int32_t>(field.id)];
-  std::string text = help.what != nullptr ? help.what : Utf8FromCore(field.label);
+// How --help tells of each field, all from the form's table: its label and name, its rows or its
+// range, its start value, and when it counts.
+std::string FieldHelpText(const FormFieldInfo& field, const MailFormState& start) {
+  const int32_t startValue = start.*field.member;
+  std::string text = Utf8FromCore(field.label) + " (" + field.name;
+  text += field.kind == FieldKind::kHiddenModeNumber ? ", hidden mode)" : ")";
   const std::string range = std::to_string(field.range.min) + ".." + std::to_string(field.range.max);
   if (field.kind == FieldKind::kList) {
-    text += ": row " + range + " or its exact text, e.g. " + std::to_string(help.example) + " or \"" +
-            Utf8FromCore(field.rows[help.example]) + "\"";
+    // The start row as the example, or the first row after it where the list starts at its first.
+    const int32_t example = startValue > field.range.min ? startValue : field.range.min + 1;
+    text += ": row " + range + " or its exact text, e.g. " + std::to_string(example) + " or \"" +
+            Utf8FromCore(field.rows[example]) + "\"";
   } else {
-    if (field.kind == FieldKind::kHiddenModeNumber) text += " (hidden mode)";
     text += ": a whole number, -2147483648..2147483647, read as the form reads it typed (its arrows give " + range +
-            "), e.g. " + std::to_string(help.example);
+            ")";
   }
-  text += "; start " + std::to_string(start);
-  if (help.usedWhen != nullptr) text += std::string("; ") + help.usedWhen;
+  text += "; start " + std::to_string(startValue);
+  const std::string usedWhen = UsedWhen(field.id);
+  if (!usedWhen.empty()) text += "; " + usedWhen;
   return text;
 }
 
@@ -89,7 +73,7 @@ FormOptionSet AddFormOptions(CLI::App& command) {
   const MailFormState start;
   FormOptionSet set;
   for (const FormFieldInfo& field : kFormFields) {
-    const std::string help = FieldHelpText(field, start.*field.member);
+    const std::string help = FieldHelpText(field, start);
     set.options[static_cast<int32_t>(field.id)] =
         command.add_option(OptionName(field.id), help)
             ->type_name(field.kind == FieldKind::kList ? "ROW" : "N")

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 
 #include "cli/list_choice.h"
 #include "form/form_fields.h"
@@ -26,6 +28,32 @@ std::string Canonical(std::string_view text) {
   std::string canonical(negative ? 1 : 0, '-');
   canonical.append(text);
   return canonical;
+}
+
+// The list whose row decides whether field counts: the one with a row that switches it otherwise
+// than the start form has it. None for a field that always counts or that hidden mode switches.
+std::optional<FormField> SwitchedBy(FormField field) {
+  const MailFormState start;
+  for (const FormFieldInfo& list : kFormFields) {
+    if (list.kind != FieldKind::kList || list.id == field) continue;
+    MailFormState form = start;
+    for (int32_t row = 0; row < list.rowCount; ++row) {
+      form.*list.member = row;
+      if (FieldEnabled(form, field) != FieldEnabled(start, field)) return list.id;
+    }
+  }
+  return std::nullopt;
+}
+
+// The fields that only hidden mode shows, by their options: "--mail-text or --mail-id".
+std::string HiddenModeOptions() {
+  std::string options;
+  for (const FormFieldInfo& field : kFormFields) {
+    if (field.kind != FieldKind::kHiddenModeNumber) continue;
+    if (!options.empty()) options += " or ";
+    options += OptionName(field.id);
+  }
+  return options;
 }
 
 class CFormBuilder {
@@ -71,10 +99,18 @@ class CFormBuilder {
     return true;
   }
 
-  void Unused(const FormArguments& arguments, FormField field, const char* why) {
-    if (arguments[field] && !FieldEnabled(m_result.state, field)) {
-      m_result.notes.push_back(OptionName(field) + " is not used: " + why);
+  // A list that the form switches off keeps its row but does not reach the password.
+  void Unused(const FormArguments& arguments, const FormFieldInfo& field) {
+    if (field.kind != FieldKind::kList || !arguments[field.id] || FieldEnabled(m_result.state, field.id)) return;
+    std::string note = OptionName(field.id) + " is not used: the form switches " + Utf8FromCore(field.label) + " off";
+    const std::optional<FormField> by = SwitchedBy(field.id);
+    if (by) {
+      const FormFieldInfo& switching = FieldInfo(*by);
+      const int32_t row = m_result.state.*switching.member;
+      note += " for " + Utf8FromCore(switching.label) + " " + std::to_string(row) + " \"" +
+              Utf8FromCore(switching.rows[row]) + "\"";
     }
+    m_result.notes.push_back(std::move(note));
   }
 
  private:
@@ -91,6 +127,14 @@ class CFormBuilder {
 
 bool FormArguments::Any() const {
   return std::any_of(values.begin(), values.end(), [](const std::optional<std::string>& v) { return v.has_value(); });
+}
+
+std::string UsedWhen(FormField field) {
+  const FormFieldInfo& info = FieldInfo(field);
+  if (info.kind == FieldKind::kHiddenModeNumber) return "giving " + HiddenModeOptions() + " turns hidden mode on";
+  const std::optional<FormField> by = SwitchedBy(field);
+  if (!by) return {};
+  return "used where " + Utf8FromCore(FieldInfo(*by).label) + " (" + OptionName(*by) + ") switches it on";
 }
 
 std::string OptionName(FormField field) {
@@ -121,11 +165,13 @@ FormFromArguments BuildForm(const FormArguments& a, TextEncoding encoding) {
     typed[static_cast<int32_t>(field.id)] = value ? *value : std::to_string(result.state.*field.member);
     if (value) numbersAcceptable &= builder.Acceptable(field, *value);
   }
-  // Giving 文面 or ID asks for hidden mode, where the form shows and reads them.
-  if (a[FormField::kMailText] || a[FormField::kMailId]) {
+  // Giving a number that only hidden mode shows asks for hidden mode, where the form reads it.
+  const auto hiddenModeNumber = [](const FormFieldInfo& f) { return f.kind == FieldKind::kHiddenModeNumber; };
+  if (std::any_of(std::begin(kFormFields), std::end(kFormFields),
+                  [&](const FormFieldInfo& f) { return hiddenModeNumber(f) && a[f.id]; })) {
     result.state.m_bHiddenMode = 1;
-    for (FormField hidden : {FormField::kMailText, FormField::kMailId}) {
-      if (!a[hidden]) typed[static_cast<int32_t>(hidden)].clear();  // an empty field, as the form starts it
+    for (const FormFieldInfo& f : kFormFields) {
+      if (hiddenModeNumber(f) && !a[f.id]) typed[static_cast<int32_t>(f.id)].clear();  // empty, as the form starts it
     }
   }
   if (numbersAcceptable) {
@@ -134,11 +180,7 @@ FormFromArguments BuildForm(const FormArguments& a, TextEncoding encoding) {
                                     typed[static_cast<int32_t>(FormField::kMailId)]);
   }
 
-  // A list that the form switches off keeps its row but does not reach the password.
-  builder.Unused(a, FormField::kTarget, "the form switches the rescue-target list off for this objective");
-  builder.Unused(a, FormField::kItem, "the form switches the item list off for this objective");
-  builder.Unused(a, FormField::kRewardItem, "the form switches the reward-item list off for this reward type");
-  builder.Unused(a, FormField::kRewardArea, "the form switches the reward-area list off for this reward type");
+  for (const FormFieldInfo& field : kFormFields) builder.Unused(a, field);
   return result;
 }
 

@@ -31,6 +31,11 @@ struct FormFromArguments {
 // The option of a field: "--client", "--reward-type", from the field's name in the form's table.
 std::string OptionName(FormField field);
 
+// When a field counts, in a few words, from the form's enable decision: "used where 目的 switches it
+// on" for a list that another list switches, how hidden mode is turned on for 文面 and ID; empty for
+// a field that always counts.
+std::string UsedWhen(FormField field);
+
 // What is not given keeps the form's start value. 文面 or ID given turns hidden mode on, as the
 // window needs it before it reads them; the other then reads as an empty field does. A typed number
 // must be an optional "-" and ASCII digits within 32 bits (stricter than the form, which also takes

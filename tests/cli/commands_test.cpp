@@ -2,6 +2,9 @@
 // exit status, for good input and for every kind of bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "form/form_fields.h"
 #include "form/typed_number.h"
 #include "tests/cli/cli_expected.h"
 #include "tests/cli/cli_process.h"
@@ -190,6 +193,33 @@ TEST(CliCommands, HelpListsEveryOptionWithItsRangeAndAnExample) {
                                "stricter here than in the form", "66 no input", "74 reading or writing failed"}) {
     EXPECT_NE(result.out.find(expected), std::string::npos) << expected;
   }
+}
+
+TEST(CliCommands, HelpTellsOfEveryFieldOfTheFormsTable) {
+  // Each field's option line names its label and its start value, whatever the field; a field
+  // added to the table is in the help without a word written for it.
+  const std::vector<std::string> help = Lines(RunCli({"create", "--help"}).out);
+  const MailFormState start;
+  for (const FormFieldInfo& field : kFormFields) {
+    const std::string label = Utf8FromShiftJis(field.label);
+    const auto line = std::find_if(help.begin(), help.end(), [&](const std::string& l) {
+      return l.find(label + " (" + field.name) != std::string::npos;
+    });
+    ASSERT_NE(line, help.end()) << field.name;
+    EXPECT_NE(line->find("; start " + std::to_string(start.*field.member)), std::string::npos) << *line;
+    EXPECT_NE(line->find(field.kind == FieldKind::kList ? " ROW " : " N "), std::string::npos) << *line;
+  }
+}
+
+TEST(CliCommands, TheNoteOfAListSwitchedOffNamesTheListThatSwitchesIt) {
+  const CliResult result = RunCli({"create", "--objective", "3", "--target", "6", "--reward-area", "2"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.err.find(Utf8(u8"--target is not used: the form switches 救助対象 off for 目的 3 \"アイテムを探して\"")),
+            std::string::npos)
+      << result.err;
+  EXPECT_NE(result.err.find(Utf8(u8"--reward-area is not used: the form switches 報酬エリア off for 報酬の種類 0 \"ポケ\"")),
+            std::string::npos)
+      << result.err;
 }
 
 }  // namespace
