@@ -172,22 +172,22 @@ take_screenshots() {
 
 # The web page in Debian's chromium: Playwright Test from npm (pinned by web/package-lock.json, no
 # browser download); the expected results from the native build's web_expectations; the screenshots
-# beside the window's.
-web_tests() {
-  local build
+# beside the window's. Every run names all its folders, so that none falls back to build/.
+playwright_run() { # PAGE_FOLDER RESULTS_FOLDER [playwright test arguments...]
+  local build page=$1 results=$2
+  shift 2
   build=$(realpath -m "$build_root")
-  (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund) &&
-    (cd web && QUORVEL_WEB_PAGE=$build/web/page/quorvel.html \
-      QUORVEL_WEB_EXPECTATIONS=$build/native/tests/web/web_expectations \
-      QUORVEL_WEB_ARTIFACTS=$build/artifacts QUORVEL_WEB_RESULTS=$build/web-test-results npx playwright test)
+  (cd web && QUORVEL_WEB_PAGE=$build/$page/page/quorvel.html \
+    QUORVEL_WEB_EXPECTATIONS=$build/native/tests/web/web_expectations \
+    QUORVEL_WEB_ARTIFACTS=$build/artifacts QUORVEL_WEB_RESULTS=$build/$results npx playwright test "$@")
+}
+web_tests() {
+  (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund) && playwright_run web web-test-results
 }
 # The page of a build with another unlock digest: its own phrase unlocks, the default one does not.
 web_other_digest_tests() {
-  local build
-  build=$(realpath -m "$build_root")
-  (cd web && QUORVEL_WEB_PAGE=$build/web-other-digest/page/quorvel.html QUORVEL_WEB_UNLOCK_PHRASE=$other_phrase \
-    QUORVEL_WEB_OTHER_PHRASE="secret mail" QUORVEL_WEB_RESULTS=$build/web-other-digest-test-results \
-    npx playwright test tests/digest.test.js)
+  QUORVEL_WEB_UNLOCK_PHRASE=$other_phrase QUORVEL_WEB_OTHER_PHRASE="secret mail" \
+    playwright_run web-other-digest web-other-digest-test-results tests/digest.test.js
 }
 
 # The release archive holds the program, the guide and whichever other front ends the tree has, and
