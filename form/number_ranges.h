@@ -1,5 +1,5 @@
 // The ranges of the form's three numeric fields, which their arrows keep to. Typed numbers are not
-// held to them: the form takes whatever is typed (form_rules.h reads it).
+// held to them: the form takes whatever is typed (typed_number.h reads it).
 #pragma once
 
 #include <cstdint>

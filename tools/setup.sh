@@ -23,6 +23,7 @@ packages=(
   cmark unzip                                     # the guide as a page in the release archive; the archive's check
   emscripten node-acorn                           # the web page: the core in WebAssembly; acorn for its optimiser
   lz4                                             # packs the core's wasm into the page; its unpacker's tests
+  libxxhash-dev                                   # the page's unpacker checks the frames' checksums with its header
   nodejs chromium                                 # the browser tests (Playwright from npm drives Debian's chromium)
   zbar-tools                                      # zbarimg: the browser tests read the page's QR codes back
 )

@@ -3,17 +3,10 @@
 #include <algorithm>
 
 #include "codec/mail_summary.h"
-#include "codec/password_alphabet.h"
 #include "text/shift_jis.h"
 
 namespace quorvel {
 namespace {
-
-std::string CharacterOf(int16_t symbol) {
-  if (symbol < 0 || symbol >= kSeparatorIndex) return "";
-  const AlphabetChar c = PasswordAlphabet[symbol];
-  return Utf8FromShiftJis(std::string{static_cast<char>(c.lead), static_cast<char>(c.trail)});
-}
 
 // The text position of the symbol after the one at textPosition: a swap's second character, which
 // lies past the separator when the first is the last of its group.
@@ -31,14 +24,12 @@ WebRepair RepairTypedPassword(std::string_view typedUtf8, int32_t maxCandidates)
   WebRepair web;
   web.outcome = repair.outcome;
   web.symbolsRead = repair.symbolsRead;
-  web.found = repair.candidatesFound;
   web.candidates.reserve(repair.candidates.size());
   for (const RepairCandidate& c : repair.candidates) {
     WebRepairCandidate w;
     w.password = Utf8FromShiftJis(c.password.View());
     for (int i = 0; i < c.editCount; ++i) {
       const RepairEdit& e = c.edits[i];
-      w.edits.push_back({e.kind, e.textPosition, CharacterOf(e.typed), CharacterOf(e.held)});
       switch (e.kind) {
         case RepairEditKind::kExtra:
           break;  // nothing of the candidate's text stands for it

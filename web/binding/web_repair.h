@@ -14,20 +14,9 @@
 
 namespace quorvel {
 
-// One edit, placed in the candidate's 19-character text.
-struct WebRepairEdit {
-  RepairEditKind kind = RepairEditKind::kSubstitution;
-  // The character of the candidate's text where it shows (0..18); for a swap the first of the two,
-  // for an extra character the one that now stands where it stood (19 when it was the last).
-  int32_t position = 0;
-  std::string typed;  // the character typed there, normalised ("" for a missing one)
-  std::string held;   // the candidate's character there ("" for an extra one)
-};
-
 struct WebRepairCandidate {
   std::string password;           // the 19 characters
   std::vector<int32_t> changed;   // the characters of password that the edits changed, ascending
-  std::vector<WebRepairEdit> edits;
   std::string verdict;            // the status line of it as an analysed password ("\n" between lines)
   std::string summary;            // its mission in one line (codec/mail_summary.h)
   bool accepted = false;          // the game takes the mission
@@ -36,7 +25,6 @@ struct WebRepairCandidate {
 struct WebRepair {
   RepairOutcome outcome = RepairOutcome::kTooFar;
   int32_t symbolsRead = 0;  // what the lenient reading found in the text
-  int32_t found = 0;        // candidates before the cut to maxCandidates
   std::vector<WebRepairCandidate> candidates;  // best first
 };
 

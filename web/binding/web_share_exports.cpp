@@ -1,5 +1,5 @@
-// The sharing and history features' functions for the page (page/features/share_core.js): a small C interface
-// over web_share.h. Their texts are short (a password, a token, a mission's line), so one buffer
+// The sharing and history features' functions for the page (page/features/feature_core.js): a small
+// C interface over web_share.h. Their texts are short (a password, a token, a mission's line), so one buffer
 // serves both ways: the page writes the text in as UTF-8, the call writes its answer over it and
 // returns the answer's length in bytes.
 #include <emscripten/emscripten.h>

@@ -3,12 +3,19 @@
 #include <cstddef>
 #include <cstring>
 
+// The format's checksum is xxHash's 32-bit hash (seed 0), over the header and over what a frame
+// holds: Debian's single-header xxHash, inlined so that the page's unpacker stays one small module.
+#define XXH_INLINE_ALL
+#define XXH_NO_LONG_LONG  // the 64-bit hashes are not needed
+#include <xxhash.h>
+
 namespace {
 
 constexpr uint32_t kMagic = 0x184d2204;
 constexpr std::size_t kHeaderBytes = 15;  // magic, flags, block size, content size, header checksum
 constexpr std::size_t kMinMatch = 4;
 constexpr uint32_t kStored = 0x80000000u;  // a block's size word: the block is stored as it is
+constexpr uint8_t kContentChecksum = 0x04;  // a flag: the frame ends with a checksum of what it holds
 
 uint32_t Word(const uint8_t* at) {
   return static_cast<uint32_t>(at[0]) | static_cast<uint32_t>(at[1]) << 8 | static_cast<uint32_t>(at[2]) << 16 |
@@ -68,8 +75,13 @@ bool UnpackBlock(const uint8_t* in, const uint8_t* end, uint8_t* out, uint8_t*& 
 extern "C" int32_t lz4_frame_size(const uint8_t* frame, int32_t length) {
   if (frame == nullptr || length < static_cast<int32_t>(kHeaderBytes) || Word(frame) != kMagic) return -1;
   const uint8_t flags = frame[4];
-  // Version 1; the content size given; no block checksums, content checksum or dictionary.
-  if ((flags & 0xc0) != 0x40 || (flags & 0x1d) != 0x08 || MaxBlockBytes(frame[5]) == 0) return -1;
+  // Version 1; the content size given; no block checksums, dictionary or reserved bits; a content
+  // checksum or none.
+  if ((flags & 0xc0) != 0x40 || (flags & 0x1b) != 0x08 || (frame[5] & 0x8f) != 0 || MaxBlockBytes(frame[5]) == 0) {
+    return -1;
+  }
+  // The header's checksum: the second byte of the descriptor's hash (flags to content size).
+  if (frame[kHeaderBytes - 1] != static_cast<uint8_t>(XXH32(frame + 4, kHeaderBytes - 5, 0) >> 8)) return -1;
   const uint32_t low = Word(frame + 6), high = Word(frame + 10);
   if (high != 0 || low > 0x7fffffffu) return -1;
   return static_cast<int32_t>(low);
@@ -99,5 +111,9 @@ extern "C" int32_t lz4_unpack_frame(const uint8_t* frame, int32_t length, uint8_
     }
     in += bytes;
   }
-  return op == outEnd ? size : -1;
+  if (op != outEnd) return -1;
+  if (frame[4] & kContentChecksum) {
+    if (end - in < 4 || Word(in) != XXH32(out, static_cast<std::size_t>(size), 0)) return -1;
+  }
+  return size;
 }

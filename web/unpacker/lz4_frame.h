@@ -1,9 +1,11 @@
 // Unpacks an LZ4 frame (the format of the `lz4` command), as the page does with its core: the page
 // carries the core's wasm packed this way and unpacks it with this code, compiled to a wasm module
-// of its own of about a kilobyte, which runs at once where a script would first have to warm up.
-// Only frames of the kind the page's build writes are read: the content size given, no dictionary,
-// no checksums. Anything else, and any damaged frame, is refused without reading or writing out of
-// bounds.
+// of its own of about two kilobytes, which runs at once where a script would first have to warm up.
+// Only frames with the content size given, no dictionary and no block checksums are read (the page's
+// build writes such frames, without a content checksum). The header's checksum is checked, and the
+// content's where the frame has one: a frame that fails either, or any other damaged frame, is
+// refused without reading or writing out of bounds. Damage to the blocks of a frame without a
+// content checksum is found only where it breaks their structure.
 #pragma once
 
 #include <cstdint>

@@ -23,16 +23,12 @@ TEST(WebRepair, PlacesEachKindOfEditInTheText) {
   const struct {
     const char8_t* typed;
     std::vector<int32_t> changed;
-    RepairEditKind kind;
-    int32_t position;
-    const char8_t* typedChar;
-    const char8_t* heldChar;
   } cases[] = {
-      {u8"００Ｆ０ケ　０ＳＸ６チ６０　Ｐ０１０＞", {4}, RepairEditKind::kLookAlike, 4, u8"ケ", u8"け"},
-      // The fifth and sixth symbols stand either side of the first separator.
-      {u8"００Ｆ００　けＳＸ６チ６０　Ｐ０１０＞", {4, 6}, RepairEditKind::kSwap, 4, u8"０", u8"け"},
-      {u8"00F0け 0SX6チ60 P01>", {17}, RepairEditKind::kMissing, 17, u8"", u8"０"},
-      {u8"００Ｆ０け　０ＳＸ６チ６０　Ｐ０１０＞ん", {}, RepairEditKind::kExtra, 19, u8"ん", u8""},
+      {u8"００Ｆ０ケ　０ＳＸ６チ６０　Ｐ０１０＞", {4}},  // a look-alike
+      // A swap: the fifth and sixth symbols stand either side of the first separator.
+      {u8"００Ｆ００　けＳＸ６チ６０　Ｐ０１０＞", {4, 6}},
+      {u8"00F0け 0SX6チ60 P01>", {17}},                   // a missing character
+      {u8"００Ｆ０け　０ＳＸ６チ６０　Ｐ０１０＞ん", {}},  // an extra one: nothing of the text stands for it
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Utf8(c.typed));
@@ -41,11 +37,6 @@ TEST(WebRepair, PlacesEachKindOfEditInTheText) {
     const WebRepairCandidate* found = Find(repair, intended);
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->changed, c.changed);
-    ASSERT_EQ(found->edits.size(), 1u);
-    EXPECT_EQ(found->edits[0].kind, c.kind);
-    EXPECT_EQ(found->edits[0].position, c.position);
-    EXPECT_EQ(found->edits[0].typed, Utf8(c.typedChar));
-    EXPECT_EQ(found->edits[0].held, Utf8(c.heldChar));
     EXPECT_TRUE(found->accepted);
     EXPECT_EQ(found->summary, Utf8(u8"ピカチュウ「リザードンを助けて」　あやしいもり 5F　お礼：ポケ"));
     EXPECT_EQ(found->verdict, Utf8(u8"判定：○　解析したメール：ゲームはこの依頼を受け付けます。"));

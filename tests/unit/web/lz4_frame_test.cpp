@@ -1,7 +1,7 @@
 // The page's LZ4 unpacker against the `lz4` command itself: every frame the command makes of the
 // fixtures (make_lz4_fixtures.py) unpacks to its input, frames of other kinds and damaged frames are
-// refused, and no frame, however cut or altered, makes it read or write out of bounds (the sanitize
-// build checks that part).
+// refused (a header that fails its checksum, a content that fails its own), and no frame, however
+// cut or altered, makes it read or write out of bounds (the sanitize build checks that part).
 #include "web/unpacker/lz4_frame.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ Bytes ReadFile(const std::filesystem::path& path) {
 
 const std::filesystem::path kFixtures = QUORVEL_LZ4_FIXTURES;
 const char* const kInputs[] = {"byte", "text", "runs", "periods", "noise", "mixed"};
-const char* const kReadKinds[] = {"best", "fast", "linked"};
+const char* const kReadKinds[] = {"best", "fast", "linked", "summed"};
 
 // What the unpacker makes of a frame into exactly `room` bytes; the bytes, or nothing with -1.
 int32_t Unpack(const Bytes& frame, Bytes& out, int32_t room) {
@@ -62,6 +62,61 @@ TEST(Lz4Frame, FramesOfOtherKindsAreRefused) {
   EXPECT_EQ(lz4_frame_size(nullptr, 0), -1);
   const Bytes notAFrame(64, 0x22);
   EXPECT_EQ(lz4_frame_size(notAFrame.data(), 64), -1);
+}
+
+Bytes Frame(const char* name, const char* kind) {
+  return ReadFile(kFixtures / (std::string(name) + "." + kind + ".lz4"));
+}
+
+TEST(Lz4Frame, HeadersThatFailTheirChecksumAreRefused) {
+  constexpr std::size_t kChecksumAt = 14;  // the header's last byte
+  for (const char* name : kInputs) {
+    SCOPED_TRACE(name);
+    const Bytes whole = Frame(name, "best");
+    const int32_t size = lz4_frame_size(whole.data(), static_cast<int32_t>(whole.size()));
+    ASSERT_GT(size, 0);
+    Bytes out;
+    for (int value = 0; value < 256; ++value) {
+      if (value == whole[kChecksumAt]) continue;
+      Bytes altered = whole;
+      altered[kChecksumAt] = static_cast<uint8_t>(value);
+      ASSERT_EQ(lz4_frame_size(altered.data(), static_cast<int32_t>(altered.size())), -1) << value;
+      ASSERT_EQ(Unpack(altered, out, size), -1) << value;
+    }
+    // A content size one larger, its checksum left as it was: no longer the header that was written.
+    Bytes larger = whole;
+    ++larger[6];
+    EXPECT_EQ(lz4_frame_size(larger.data(), static_cast<int32_t>(larger.size())), -1);
+  }
+}
+
+TEST(Lz4Frame, ContentsThatFailTheirChecksumAreRefused) {
+  for (const char* name : kInputs) {
+    SCOPED_TRACE(name);
+    const Bytes whole = Frame(name, "summed");
+    const int32_t size = lz4_frame_size(whole.data(), static_cast<int32_t>(whole.size()));
+    ASSERT_GT(size, 0);
+    Bytes out;
+    for (std::size_t back = 1; back <= 4; ++back) {
+      Bytes altered = whole;
+      altered[altered.size() - back] ^= 0x10;
+      EXPECT_EQ(Unpack(altered, out, size), -1) << "checksum byte " << back << " from the end";
+    }
+    Bytes cut(whole.begin(), whole.end() - 1);
+    EXPECT_EQ(Unpack(cut, out, size), -1);
+  }
+  // One byte changed inside a stored block keeps the frame's structure whole: only the content
+  // checksum finds it, so the frame without one unpacks to the changed bytes.
+  constexpr std::size_t kInsideTheBlock = 15 + 4 + 100;  // past the header and the block's size word
+  const Bytes input = ReadFile(kFixtures / "noise.in");
+  const auto size = static_cast<int32_t>(input.size());
+  for (const char* kind : {"summed", "best"}) {
+    Bytes altered = Frame("noise", kind);
+    ASSERT_EQ(altered[kInsideTheBlock], input[100]) << kind << " is not stored";
+    altered[kInsideTheBlock] ^= 0x01;
+    Bytes out;
+    EXPECT_EQ(Unpack(altered, out, size), std::string(kind) == "summed" ? -1 : size) << kind;
+  }
 }
 
 TEST(Lz4Frame, CutFramesAreRefused) {

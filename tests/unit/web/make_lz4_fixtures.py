@@ -5,7 +5,8 @@ makes of them, so that the unpacker is tested against the format's own tool.
 
 OUTDIR/<name>.in holds an input and OUTDIR/<name>.<kind>.lz4 a frame of it, where <kind> is one the
 unpacker reads ("best", "fast", "linked": blocks of 64 KB whose matches reach back across blocks) or
-one it refuses ("checked": a content checksum and no content size, the command's default).
+"summed": the content size and a content checksum), or one it refuses ("checked": a content checksum
+and no content size, the command's default).
 """
 import pathlib
 import random
@@ -16,6 +17,7 @@ READ = {
     "best": ["-12", "--content-size", "--no-frame-crc"],
     "fast": ["-1", "--content-size", "--no-frame-crc"],
     "linked": ["-9", "-B4", "-BD", "--content-size", "--no-frame-crc"],
+    "summed": ["-9", "--content-size"],
 }
 REFUSED = {"checked": ["-9"]}
 
