@@ -7,7 +7,7 @@
 // The core's wasm is not in the script: the page carries it in a comment (page/core_payload.js),
 // which assemble_page.py puts in from the payload file.
 // A second bundle, the loader alone as a classic script (global QuorvelLoader), is what
-// web/bench/browser_bench.js puts into a page of its own to time the loader's calls; it has no
+// tests/bench/web/browser_bench.js puts into a page of its own to time the loader's calls; it has no
 // comment to read, so the payload goes into its script.
 //
 //   node bundle_page.mjs APP_JS LOADER_JS CORE_JS PAYLOAD UNPACKER_WASM OUT_PAGE_JS OUT_LOADER_JS

@@ -49,7 +49,7 @@ void BM_WebRepair(benchmark::State& state) {
 }
 BENCHMARK(BM_WebRepair)->Unit(benchmark::kMicrosecond);
 
-// The texts that web/bench/browser_bench.js repairs in the page: the start password with each of its
+// The texts that tests/bench/web/browser_bench.js repairs in the page: the start password with each of its
 // 17 password characters in turn read as another ("０", or "１" for a "０"), five candidates asked.
 void BM_WebRepairStartMisreadings(benchmark::State& state) {
   const std::u8string start = test::kStartPasswordUtf8;

@@ -1,6 +1,6 @@
 // One keystroke in the web page's password box, natively: the core's answer for the text typed so far
 // (the lenient reading, and for a whole password the report and the verdict), through the very
-// function that the page's loader calls. web/bench/compare.sh sets the browser's time for the
+// function that the page's loader calls. tests/bench/web/compare.sh sets the browser's time for the
 // same call beside it.
 #include <benchmark/benchmark.h>
 

@@ -16,7 +16,7 @@ const listIds = ["objective", "client", "target", "item", "reward-type", "reward
 const hex = (text) => (text === "" ? "-" : Buffer.from(text, "utf8").toString("hex"));
 const unhex = (token) => (token === "-" ? "" : Buffer.from(token, "hex").toString("utf8"));
 
-// The native program's answers to some requests, one line each (tests/web/web_expectations.cpp).
+// The native program's answers to some requests, one line each (web/tests/web_expectations.cpp).
 function native(requests) {
   const output = execFileSync(process.env.QUORVEL_WEB_EXPECTATIONS, {
     input: requests.join("\n") + "\n",

@@ -10,10 +10,10 @@
 # Browser and native runs take turns, ROUNDS times, and the medians are compared, so that the load of
 # a shared machine falls on both alike.
 #
-#   bash web/bench/compare.sh [ROUNDS]     (default 5)
+#   bash tests/bench/web/compare.sh [ROUNDS]     (default 5)
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 cd "$root"
 rounds=${1:-5}
 build_root=${QUORVEL_BUILD_ROOT:-build}
@@ -36,7 +36,7 @@ for ((round = 1; round <= rounds; ++round)); do
     --benchmark_format=json --benchmark_min_time=0.5 |
     node -e 'const r = JSON.parse(require("fs").readFileSync(0, "utf8")).benchmarks[0];
              console.log(JSON.stringify({ nativeRepairMicroseconds: r.real_time }));' >>"$results"
-  NODE_PATH=web/node_modules node web/bench/browser_bench.js "$page" "$build_root/web/web/quorvel_core_loader.js" "$chromium" >>"$results"
+  NODE_PATH=web/node_modules node tests/bench/web/browser_bench.js "$page" "$build_root/web/web/quorvel_core_loader.js" "$chromium" >>"$results"
   echo "round $round of $rounds done" >&2
 done
 

@@ -1,7 +1,7 @@
 // The page in Chromium: the core's answer to one keystroke in the password box, and the time from
 // navigation to ready beside an empty page loaded the same way. Prints one JSON object.
 //
-//   node web/bench/browser_bench.js PAGE LOADER_SCRIPT [CHROMIUM]
+//   node tests/bench/web/browser_bench.js PAGE LOADER_SCRIPT [CHROMIUM]
 //
 // LOADER_SCRIPT is the loader bundled alone (web/bundle_page.mjs), which defines QuorvelLoader.
 const fs = require("node:fs");

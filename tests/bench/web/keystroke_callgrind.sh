@@ -4,14 +4,14 @@
 # beside it the same keystroke with the form's verdict built again, as the page once did. Goal: at
 # most 1,500 instructions a keystroke. Instruction counts do not vary from run to run as times do.
 #
-#   web/bench/keystroke_callgrind.sh [BUILD_DIR]     (default: build/bench, the bench preset's folder)
+#   tests/bench/web/keystroke_callgrind.sh [BUILD_DIR]     (default: build/bench, the bench preset's folder)
 #
 # A round types the start form's password one character at a time (19 keystrokes, the last one a
 # whole password with its report and verdict). The figure is the steady cost: the count of 101
 # rounds less that of 1, divided by 100 rounds and by the keystrokes of a round.
 set -euo pipefail
 
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)
 build=${1:-$root/build/bench}
 
 if ! command -v valgrind > /dev/null; then
@@ -23,7 +23,7 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
     -DQUORVEL_BUILD_BENCHMARKS=ON > /dev/null
 fi
 cmake --build "$build" --target web_keystroke_probe -j "$(nproc)" > /dev/null
-probe=$build/web/web_keystroke_probe
+probe=$build/tests/bench/web_keystroke_probe
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

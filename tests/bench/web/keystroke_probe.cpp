@@ -1,6 +1,6 @@
 // Runs the web binding's answer to the keystrokes of typing a password, a given number of times, in
 // a function of its own, so that callgrind counts exactly that (--toggle-collect).
-// web/bench/keystroke_callgrind.sh drives it.
+// tests/bench/web/keystroke_callgrind.sh drives it.
 //
 //   web_keystroke_probe keystroke|keystroke-and-verdict COUNT
 //
