@@ -17,6 +17,7 @@
 #include "cli/mission_record.h"
 #include "cli/output_stream.h"
 #include "cli/record_writer.h"
+#include "cli/rows_listing.h"
 #include "cli/suggestions.h"
 #include "cli/utf8_literal.h"
 #include "codec/decode_mail.h"
@@ -33,6 +34,7 @@ struct Settings {
   bool form = false;
   bool suggest = false;
   std::vector<std::string> passwords;
+  std::string list;  // rows: the one list asked for, or empty for every list
 };
 
 // Each form option is added to both create and judge; after parsing, the one that ran holds it.
@@ -184,6 +186,20 @@ class CRun {
     return worst;
   }
 
+  // Every list's rows, or one list's, named as its option.
+  ExitStatus Rows(const std::string& name) {
+    std::optional<FormField> list;
+    if (!name.empty()) {
+      list = ListOfName(name);
+      if (!list) {
+        Error(NotAListMessage(name));
+        return Finish(ExitStatus::Usage);
+      }
+    }
+    WriteRows(m_out, list, m_settings.json);
+    return Finish(ExitStatus::Accepted);
+  }
+
   void Error(std::string_view message) { Error({}, message); }
 
   // "quorvel-cli: WHERE: MESSAGE", written piece by piece: a bulk run may have many bad lines.
@@ -327,6 +343,14 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
   AddSuggestOption(*judge, settings);
   AddOutputOptions(*judge, settings);
 
+  CLI::App* rows = app.add_subcommand(
+      "rows", "the rows of the form's lists, or of the one LIST (named as its option: client, reward-item...), with "
+              "their numbers; a row the game refuses in its place, whatever the other fields hold, bears its mark");
+  rows->add_option("list", settings.list, "objective, client, target, item, reward-type, reward-item, reward-area "
+                                          "or dungeon")
+      ->type_name("LIST");
+  AddOutputOptions(*rows, settings);
+
   // CLI11 would only say that a command is missing; name the word that was taken for one.
   const auto isCommand = [&app](const std::string& word) {
     const std::vector<CLI::App*> commands = app.get_subcommands({});
@@ -335,7 +359,7 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
   if (!arguments.empty() && !arguments[0].empty() && arguments[0][0] != '-' && !isCommand(arguments[0])) {
     COutputStream err(streams.err, TextEncoding::Utf8);
     err.Write(std::string(kProgram) + ": unknown command \"" + arguments[0] +
-              "\" (create, read or judge)\nRun with --help for the options and examples.\n");
+              "\" (create, read, judge or rows)\nRun with --help for the options and examples.\n");
     return static_cast<int>(ExitStatus::Usage);
   }
 
@@ -358,6 +382,8 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
   if (create->parsed()) {
     createForm.Collect(form);
     status = run.Form(Command::Create, form);
+  } else if (rows->parsed()) {
+    status = run.Rows(settings.list);
   } else if (read->parsed()) {
     status = run.Passwords(Command::Read);
   } else {

@@ -2,38 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <numeric>
 
 #include "cli/console_text.h"
-#include "text/shift_jis_char.h"
+#include "cli/edit_distance.h"
 
 namespace quorvel {
 namespace {
-
-// Shift-JIS split into whole characters: a lead byte and its trail byte are one.
-std::vector<std::string_view> Characters(std::string_view text) {
-  std::vector<std::string_view> characters;
-  for (std::size_t p = 0; p < text.size();) {
-    const std::size_t length = ShiftJisCharLength(text, p);
-    characters.push_back(text.substr(p, length));
-    p += length;
-  }
-  return characters;
-}
-
-std::size_t EditDistance(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
-  std::vector<std::size_t> previous(b.size() + 1), current(b.size() + 1);
-  std::iota(previous.begin(), previous.end(), std::size_t{0});
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    current[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t replace = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-      current[j] = std::min({previous[j] + 1, current[j - 1] + 1, replace});
-    }
-    std::swap(previous, current);
-  }
-  return previous[b.size()];
-}
 
 bool AllDigits(std::string_view value) {
   return !value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -50,11 +24,10 @@ std::string RangeOf(const CatalogList& list) { return "0.." + std::to_string(lis
 }  // namespace
 
 std::vector<int32_t> ClosestRows(const CatalogList& list, std::string_view value, std::size_t count) {
-  const std::vector<std::string_view> wanted = Characters(value);
   std::vector<std::pair<std::size_t, int32_t>> ranked;
   ranked.reserve(static_cast<std::size_t>(list.rowCount));
   for (int32_t row = 0; row < list.rowCount; ++row) {
-    ranked.emplace_back(EditDistance(wanted, Characters(list.rows[row])), row);
+    ranked.emplace_back(EditDistance(value, list.rows[row]), row);
   }
   count = std::min(count, ranked.size());
   std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(count), ranked.end());

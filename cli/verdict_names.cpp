@@ -39,4 +39,18 @@ const char* NoteName(Note note) {
   return nullptr;
 }
 
+const char* RowRefusalName(RowRefusal refusal) {
+  switch (refusal) {
+    case RowRefusal::None: return nullptr;
+    case RowRefusal::Placeholder: return "placeholder";
+    case RowRefusal::NeverClient: return "neverClient";
+    case RowRefusal::NeverRescued: return "neverRescued";
+    case RowRefusal::NoMissions: return "noMissions";
+    case RowRefusal::NeverAsked: return "neverAsked";
+    case RowRefusal::NeverPaid: return "neverPaid";
+    case RowRefusal::NotPaid: return "notPaid";
+  }
+  return nullptr;
+}
+
 }  // namespace quorvel

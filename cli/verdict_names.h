@@ -2,6 +2,7 @@
 #pragma once
 
 #include "validity/mission_verdict.h"
+#include "validity/row_refusal.h"
 
 namespace quorvel {
 
@@ -10,5 +11,8 @@ const char* RefusalName(Refusal refusal);
 
 // "floorZero", "specialFlag", ...; nullptr for Note::None.
 const char* NoteName(Note note);
+
+// "neverClient", "noMissions", ...: why a list's row is refused in its place; nullptr for None.
+const char* RowRefusalName(RowRefusal refusal);
 
 }  // namespace quorvel
