@@ -165,4 +165,18 @@ ScannedSymbols ScanPassword(std::string_view shiftJisText) {
   return scanned;
 }
 
+std::vector<uint8_t> ScanEverySymbol(std::string_view shiftJisText) {
+  if (!gScanTableFilled) [[unlikely]] FillScanTable();
+  std::vector<uint8_t> symbols;
+  const auto* text = reinterpret_cast<const unsigned char*>(shiftJisText.data());
+  const std::size_t size = shiftJisText.size();
+  // As ScanPassword reads: the last byte pairs with 0, so a lead byte at the very end is passed over.
+  for (std::size_t i = 0; i < size; i += gScanTable.length[text[i]]) {
+    const unsigned next = i + 1 < size ? text[i + 1] : 0;
+    const uint8_t symbol = gScanTable.symbol[next << 8 | text[i]];
+    if (symbol < kPassedOver) symbols.push_back(symbol);
+  }
+  return symbols;
+}
+
 }  // namespace quorvel

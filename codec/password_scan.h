@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace quorvel {
 
@@ -23,5 +24,9 @@ struct ScannedSymbols {
 // Reads whole characters (a lead byte and its trail byte are one character, so nothing ever matches
 // at a trail byte) and never reads past the text: a lead byte at the very end is passed over.
 ScannedSymbols ScanPassword(std::string_view shiftJisText);
+
+// Every symbol of a text, however many, in the order typed: the same reading without the cap, for
+// looking for a password inside a longer text.
+std::vector<uint8_t> ScanEverySymbol(std::string_view shiftJisText);
 
 }  // namespace quorvel

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "web/binding/web_form.h"
+#include "web/binding/web_pasted.h"
 #include "web/binding/web_repair.h"
 
 using namespace quorvel;
@@ -158,6 +159,13 @@ EMSCRIPTEN_KEEPALIVE int32_t quorvel_analyse(int32_t bytes, int32_t offerUnlock)
 // `count` of them, best first (RepairAnswer).
 EMSCRIPTEN_KEEPALIVE int32_t quorvel_repair(int32_t bytes, int32_t count) {
   return Answer(RepairAnswer(RepairTypedPassword(Input(bytes), count)));
+}
+
+// The password found in the text in the input buffer: the source's name (web_pasted.h), then the
+// password ("" when nothing was taken out), joined by a unit separator.
+EMSCRIPTEN_KEEPALIVE int32_t quorvel_pasted(int32_t bytes) {
+  const WebPasted pasted = FindPastedPasswordUtf8(Input(bytes));
+  return Answer(PastedSourceName(pasted.source) + std::string{kUnit} + pasted.password);
 }
 
 }  // extern "C"

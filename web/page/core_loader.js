@@ -234,6 +234,13 @@ function callsOf(module, schema, memory, guard) {
       });
       return { outcome, candidates };
     }),
+    // The password found in a typed or pasted text: { source ("none", "whole": the text is one as it
+    // stands, "text": found among other characters or percent-encoded, "link": a share link's,
+    // "damagedLink": a link cut short or damaged), password (the 19 characters, or "") }.
+    pastedPassword: guard((typed) => {
+      const [source, password] = text(module._quorvel_pasted(send(typed))).split(kUnit);
+      return { source, password };
+    }),
     // The sharing and history features' own requests (features/feature_core.js), with the guard.
     features: Object.fromEntries(Object.entries(bindFeatureCore(module)).map(([name, call]) => [name, guard(call)])),
   };
