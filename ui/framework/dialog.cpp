@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/framework/app.h"
+#include "ui/framework/center_window.h"
 #include "ui/framework/code_page.h"
 #include "ui/framework/dialog_font.h"
 
@@ -78,11 +79,13 @@ INT_PTR CDialog::DoModal() {
     if (main != nullptr && main != this) owner = main->m_hWnd;
   }
   const HINSTANCE instance = AfxGetResourceHandle();
+  m_bCenterAtInit = false;
   // A system without the template's font gets a copy of the template that names a Japanese font it
   // has (dialog_font.h); the template itself otherwise, and when it cannot be read.
   if (const HRSRC resource = FindResourceW(instance, MAKEINTRESOURCEW(m_nIDTemplate), RT_DIALOG)) {
     const void* const dialogTemplate = LockResource(LoadResource(instance, resource));
     const std::size_t size = SizeofResource(instance, resource);
+    m_bCenterAtInit = quorvel::TemplateLeavesPlaceToProgram(dialogTemplate, size);
     const std::wstring face = quorvel::TemplateFace(dialogTemplate, size);
     const std::wstring chosen = face.empty() ? face : quorvel::DialogFaceFor(face);
     if (chosen != face) {
@@ -138,8 +141,23 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
   return handled;
 }
 
+INT_PTR CDialog::InitDialog() {
+  // The dialog manager shows a template's WS_VISIBLE dialog only once WM_INITDIALOG has returned, so
+  // every dialog is hidden here. One that OnInitDialog showed or moved has found its place.
+  RECT before{};
+  ::GetWindowRect(m_hWnd, &before);
+  const BOOL result = OnInitDialog();
+  RECT after{};
+  ::GetWindowRect(m_hWnd, &after);
+  if (m_bCenterAtInit && !::IsWindowVisible(m_hWnd) && before.left == after.left && before.top == after.top) {
+    CWnd* const main = AfxGetMainWnd();
+    quorvel::CenterWindow(m_hWnd, main != nullptr ? main->m_hWnd : nullptr);
+  }
+  return result;
+}
+
 INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_INITDIALOG) return OnInitDialog();
+  if (message == WM_INITDIALOG) return InitDialog();
   LRESULT result = 0;
   if (!OnWndMsg(message, wParam, lParam, &result)) return FALSE;
   if (ReturnsResultDirectly(message)) return static_cast<INT_PTR>(result);

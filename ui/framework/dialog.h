@@ -5,7 +5,9 @@
 // WM_SETFONT, are left to the dialog manager), dispatches through the class's message map, and
 // clears the slot at WM_NCDESTROY. A handler's exception stops there: it is reported to the
 // debugger's output and the dialog ends with -1. IDOK and IDCANCEL, whether from buttons, Enter,
-// Escape or the close box, reach the base map's OnOK and OnCancel.
+// Escape or the close box, reach the base map's OnOK and OnCancel. A dialog whose template places
+// it at 0,0, and that its OnInitDialog neither showed nor moved, is centred then (center_window.h):
+// the main window on the screen's work area, a dialog over the window that owns it.
 #pragma once
 
 #include "ui/framework/win32.h"
@@ -40,4 +42,8 @@ class CDialog : public CWnd {
  private:
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  INT_PTR InitDialog();
+
+  // The template leaves the dialog's place to the program (TemplateLeavesPlaceToProgram).
+  bool m_bCenterAtInit = false;
 };
