@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ui/about_dlg.h"
+#include "ui/form_controls.h"
 #include "form/form_fields.h"
 #include "form/mail_creation.h"
 #include "form/typed_number.h"
@@ -172,48 +173,45 @@ void CMailDlg::OnPaint() {
 
 HCURSOR CMailDlg::OnQueryDragIcon() { return static_cast<HCURSOR>(m_hIcon); }
 
-void CMailDlg::OnSelchangeObjective() {
-  m_nObjective = ChosenRow(m_listObjective, m_nObjective);
-  m_listTarget.EnableWindow(FieldEnabled(*this, FormField::kTarget));
-  m_listItem.EnableWindow(FieldEnabled(*this, FormField::kItem));
+// Each list's change is the same step for its field.
+void CMailDlg::OnSelchangeObjective() { TakeRow(FormField::kObjective); }
+void CMailDlg::OnSelchangeClient() { TakeRow(FormField::kClient); }
+void CMailDlg::OnSelchangeTarget() { TakeRow(FormField::kTarget); }
+void CMailDlg::OnSelchangeItem() { TakeRow(FormField::kItem); }
+void CMailDlg::OnSelchangeRewardType() { TakeRow(FormField::kRewardType); }
+void CMailDlg::OnSelchangeRewardItem() { TakeRow(FormField::kRewardItem); }
+void CMailDlg::OnSelchangeRewardArea() { TakeRow(FormField::kRewardArea); }
+void CMailDlg::OnSelchangeDungeon() { TakeRow(FormField::kDungeon); }
+
+void CMailDlg::TakeRow(FormField field) {
+  MailFormState& form = *this;
+  int32_t& row = form.*FieldInfo(field).member;
+  row = ChosenRow(*Lists()[static_cast<int32_t>(field)], row);
+  ApplyEnableDecision();
   ShowFormVerdict();
 }
 
-void CMailDlg::OnSelchangeClient() {
-  m_nClient = ChosenRow(m_listClient, m_nClient);
-  ShowFormVerdict();
-}
-
-void CMailDlg::OnSelchangeTarget() {
-  m_nTarget = ChosenRow(m_listTarget, m_nTarget);
-  ShowFormVerdict();
-}
-
-void CMailDlg::OnSelchangeItem() {
-  m_nItem = ChosenRow(m_listItem, m_nItem);
-  ShowFormVerdict();
-}
-
-void CMailDlg::OnSelchangeRewardType() {
-  m_nRewardType = ChosenRow(m_listRewardType, m_nRewardType);
-  m_listRewardItem.EnableWindow(FieldEnabled(*this, FormField::kRewardItem));
-  m_listRewardArea.EnableWindow(FieldEnabled(*this, FormField::kRewardArea));
-  ShowFormVerdict();
-}
-
-void CMailDlg::OnSelchangeRewardItem() {
-  m_nRewardItem = ChosenRow(m_listRewardItem, m_nRewardItem);
-  ShowFormVerdict();
-}
-
-void CMailDlg::OnSelchangeRewardArea() {
-  m_nRewardArea = ChosenRow(m_listRewardArea, m_nRewardArea);
-  ShowFormVerdict();
-}
-
-void CMailDlg::OnSelchangeDungeon() {
-  m_nDungeon = ChosenRow(m_listDungeon, m_nDungeon);
-  ShowFormVerdict();
+void CMailDlg::ApplyEnableDecision() {
+  const MailFormState& form = *this;
+  // A field that always shows is enabled while it counts, in the table's order (the rescue target
+  // before the item, the reward item before the area). EnableWindow changes nothing, and sends
+  // nothing, where the state stays.
+  for (const FormFieldInfo& info : kFormFields) {
+    if (info.kind == FieldKind::kHiddenModeNumber) continue;
+    const FieldControls& controls = ControlsOf(info.id);
+    const BOOL enabled = FieldEnabled(form, info.id) ? TRUE : FALSE;
+    GetDlgItem(controls.value).EnableWindow(enabled);
+    if (controls.spin != IDC_STATIC) GetDlgItem(controls.spin).EnableWindow(enabled);
+  }
+  // A hidden-mode field shows only while it counts: the labels first, then the edits, then the
+  // up-downs, each made visible without being activated, so the focus stays where the user left it.
+  for (int FieldControls::*slot : {&FieldControls::label, &FieldControls::value, &FieldControls::spin}) {
+    for (const FormFieldInfo& info : kFormFields) {
+      if (info.kind != FieldKind::kHiddenModeNumber) continue;
+      const int id = ControlsOf(info.id).*slot;
+      if (id != IDC_STATIC) GetDlgItem(id).ShowWindow(FieldEnabled(form, info.id) ? SW_SHOWNA : SW_HIDE);
+    }
+  }
 }
 
 int32_t CMailDlg::ChosenRow(CComboBox& list, int32_t kept) {

@@ -51,6 +51,12 @@ class CMailDlg : public CDialog, private quorvel::MailFormState {
   // The form's lists in the order of the field table's list fields (form/form_fields.h).
   std::array<CComboBox*, quorvel::kFormListCount> Lists();
   void FillLists();
+  // A list's change: the field takes the list's row, then every control the field table names
+  // follows the form's enable decision, and the status line the form.
+  void TakeRow(quorvel::FormField field);
+  // The enable decision (FieldEnabled) on every field's controls: the lists and the floor enabled
+  // or disabled, the hidden-mode fields shown or hidden.
+  void ApplyEnableDecision();
   // The field state with the three numbers as their edits show them now, read as creation reads
   // them (the hidden edits only in hidden mode); the members themselves are left as they are.
   quorvel::MailFormState StateAsTyped() const;

@@ -45,15 +45,14 @@ void CMailDlg::OnAnalyseMail() {
                               RowText(m_listTarget, f.target),       RowText(m_listItem, f.item),
                               RowText(m_listRewardItem, f.rewardItem), RowText(m_listDungeon, f.dungeon)};
       });
-  if (analysis.outcome == AnalysisOutcome::kUnlocked) {
-    // No caption of its own: the box bears the application's name. The six controls appear only
-    // once the box is closed, in this order.
-    MessageBox(confirmation.Reveal(), nullptr, MB_OK);
-    m_bHiddenMode = 1;
-    CWnd* const hiddenControls[] = {&m_labelMailText, &m_labelMailId, &m_editMailText,
-                                    &m_editMailId,    &m_spinMailText, &m_spinMailId};
-    // Made visible without being activated, so the focus stays where the user left it.
-    for (CWnd* control : hiddenControls) control->ShowWindow(SW_SHOWNA);
+  const bool unlocked = analysis.outcome == AnalysisOutcome::kUnlocked;
+  // No caption of its own: the box bears the application's name. The hidden-mode controls appear
+  // only once the box is closed.
+  if (unlocked) MessageBox(confirmation.Reveal(), nullptr, MB_OK);
+  // The step says what the hidden mode is after it; the controls follow the form's enable decision.
+  m_bHiddenMode = analysis.hiddenModeAfter ? 1 : 0;
+  ApplyEnableDecision();
+  if (unlocked) {
     // The 文面 and ID fields now count towards the form's mission.
     ShowFormVerdict();
     return;

@@ -7,11 +7,15 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "form/form_fields.h"
+#include "ui/form_controls.h"
+#include "ui/framework/code_page.h"
 #include "ui/framework/dialog_font.h"
 #include "ui/resources/resource.h"
 #include "version.h"  // generated from the project's version
@@ -195,6 +199,65 @@ TEST(Templates, MainDialog) {
       {IDC_ANALYSE_MAIL, L"Button", kButton, 261, 162, 51, 14, L"メール解析"},
       {IDC_STATUS, L"Static", kChild | SS_OWNERDRAW | SS_NOPREFIX | WS_GROUP, 7, 203, 305, 20, L""},
   });
+}
+
+const Control* ControlWithId(const Template& t, int id) {
+  for (const Control& c : t.controls) {
+    if (c.id == id) return &c;
+  }
+  return nullptr;
+}
+
+// The label that a user reads as a control's name: the text on its row nearest to its left.
+const Control* LabelBeside(const Template& t, const Control& control) {
+  const Control* best = nullptr;
+  auto distance = [&](const Control& c) { return std::make_pair(std::abs(c.y - control.y), control.x - (c.x + c.cx)); };
+  for (const Control& c : t.controls) {
+    const bool text = _wcsicmp(c.windowClass.c_str(), L"Static") == 0 && (c.style & SS_TYPEMASK) == SS_RIGHT;
+    if (!text || c.x + c.cx > control.x) continue;
+    if (best == nullptr || distance(c) < distance(*best)) best = &c;
+  }
+  return best;
+}
+
+// The window starts as the form's table says of the start form: a list or number enabled, and a
+// hidden-mode field's controls shown, exactly where the enable decision says the field counts; each
+// field's label is the table's; each up-down drives its field (the control just before it).
+TEST(Templates, MainDialogStartsAsTheFormTableDecides) {
+  const Template t = LoadTemplate(IDD_MAIL_DIALOG);
+  const quorvel::MailFormState start;
+  for (const quorvel::FormFieldInfo& info : quorvel::kFormFields) {
+    SCOPED_TRACE(info.name);
+    const quorvel::FieldControls& ids = quorvel::ControlsOf(info.id);
+    const Control* value = ControlWithId(t, ids.value);
+    ASSERT_NE(value, nullptr);
+    const bool counts = quorvel::FieldEnabled(start, info.id);
+    std::vector<const Control*> controls = {value};
+    for (int id : {ids.spin, ids.label}) {
+      if (id == IDC_STATIC) continue;
+      controls.push_back(ControlWithId(t, id));
+      ASSERT_NE(controls.back(), nullptr) << id;
+    }
+    for (const Control* c : controls) {
+      SCOPED_TRACE("control " + std::to_string(c->id));
+      if (info.kind == quorvel::FieldKind::kHiddenModeNumber) {
+        EXPECT_EQ((c->style & WS_VISIBLE) != 0, counts);
+        EXPECT_EQ(c->style & WS_DISABLED, 0u);
+      } else {
+        EXPECT_NE(c->style & WS_VISIBLE, 0u);
+        EXPECT_EQ((c->style & WS_DISABLED) == 0, counts);
+      }
+    }
+    if (ids.spin != IDC_STATIC) {
+      EXPECT_EQ(ControlWithId(t, ids.spin) - 1, value);
+    }
+    const Control* label = LabelBeside(t, *value);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text, quorvel::WideFromShiftJis(info.label));
+    if (ids.label != IDC_STATIC) {
+      EXPECT_EQ(label->id, ids.label);
+    }
+  }
 }
 
 TEST(Templates, AboutBox) {
