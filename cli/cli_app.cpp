@@ -247,7 +247,7 @@ class CRun {
     const std::string reason =
         "not a valid password: the line is longer than " + std::to_string(kLongestLine) + " bytes";
     Error(Where(origin, 0), reason);
-    writer.Failure(origin, ExitStatus::InvalidPassword, reason);
+    writer.Failure(origin, ExitStatus::InvalidPassword, FailureCode::LineTooLong, reason);
     return ExitStatus::InvalidPassword;
   }
 
@@ -267,7 +267,7 @@ class CRun {
       origin.inputIsText = false;
       const std::string reason = "not valid UTF-8";
       Error(Where(origin, argument), reason);
-      writer.Failure(origin, ExitStatus::InvalidPassword, reason);
+      writer.Failure(origin, ExitStatus::InvalidPassword, FailureCode::NotUtf8, reason);
       return ExitStatus::InvalidPassword;
     }
     // No unlock: the console program has no hidden mode to open.
@@ -282,7 +282,8 @@ class CRun {
     if (m_analysis.outcome != AnalysisOutcome::kReport) {
       const std::string reason = "not a valid password: " + WhyNotAPassword(text.shiftJis, m_analysis.refusal);
       Error(Where(origin, argument), reason);
-      writer.Failure(origin, ExitStatus::InvalidPassword, reason, m_settings.suggest ? suggestions() : nullptr);
+      writer.Failure(origin, ExitStatus::InvalidPassword, FailureCodeOf(text.shiftJis, m_analysis.refusal), reason,
+                     m_settings.suggest ? suggestions() : nullptr);
       return ExitStatus::InvalidPassword;
     }
     const MissionRecord record = RecordOfAnalysis(m_analysis);

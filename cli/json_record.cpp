@@ -330,11 +330,14 @@ void AppendJsonVerdict(std::string& out, const MissionVerdict& verdict, const st
   out += '}';
 }
 
-void AppendJsonFailure(std::string& out, const JsonOrigin& origin, int status, std::string_view errorUtf8) {
+void AppendJsonFailure(std::string& out, const JsonOrigin& origin, int status, std::string_view errorUtf8,
+                       FailureCode code) {
   AppendBegin(out, origin, status);
   out += ",\"error\":"sv;
   AppendJsonString(out, errorUtf8, true);
-  out += "}\n"sv;
+  out += ",\"errorCode\":\""sv;
+  out += FailureCodeName(code);
+  out += "\"}\n"sv;
 }
 
 }  // namespace quorvel

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/failure_code.h"
 #include "cli/mission_record.h"
 
 namespace quorvel {
@@ -28,8 +29,9 @@ void AppendJsonMission(std::string& out, const JsonOrigin& origin, const Mission
 // {"accepted","refusal","note","text"}: a verdict as the records write it, its text from write.
 void AppendJsonVerdict(std::string& out, const MissionVerdict& verdict, const std::function<void(std::string&)>& write);
 
-// {"line","input","status","error"}.
-void AppendJsonFailure(std::string& out, const JsonOrigin& origin, int status, std::string_view errorUtf8);
+// {"line","input","status","error","errorCode"}.
+void AppendJsonFailure(std::string& out, const JsonOrigin& origin, int status, std::string_view errorUtf8,
+                       FailureCode code);
 
 // A password's text (Shift-JIS, 19 alphabet characters) in UTF-8, from the alphabet's own UTF-8.
 void AppendPasswordUtf8(std::string& out, std::string_view shiftJis);

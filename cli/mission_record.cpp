@@ -58,4 +58,18 @@ std::string WhyNotAPassword(std::string_view shiftJisText, const DecodeRefusal& 
   return "the decoder refused it";
 }
 
+FailureCode FailureCodeOf(std::string_view shiftJisText, const DecodeRefusal& why) {
+  switch (why.kind) {
+    case DecodeRefusal::Kind::kTooFewSymbols:
+      return shiftJisText.empty() ? FailureCode::Empty : FailureCode::TooFewSymbols;
+    case DecodeRefusal::Kind::kTooManySymbols:
+      return FailureCode::TooManySymbols;
+    case DecodeRefusal::Kind::kOutOfRange:
+      return FailureCode::FieldOutOfRange;
+    case DecodeRefusal::Kind::kNone:
+      break;
+  }
+  return FailureCode::NotAPassword;
+}
+
 }  // namespace quorvel

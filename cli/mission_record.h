@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/exit_status.h"
+#include "cli/failure_code.h"
 #include "codec/decode_mail.h"
 #include "codec/password_text.h"
 #include "form/mail_analysis.h"
@@ -36,5 +37,7 @@ MissionRecord RecordOfCreation(const MailCreation& creation);
 // Why a text that DecodeMail refused is no password, in a few words (UTF-8), from the decoder's own
 // reason.
 std::string WhyNotAPassword(std::string_view shiftJisText, const DecodeRefusal& why);
+// The same reason as a code.
+FailureCode FailureCodeOf(std::string_view shiftJisText, const DecodeRefusal& why);
 
 }  // namespace quorvel

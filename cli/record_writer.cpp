@@ -73,11 +73,11 @@ void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& rec
   m_out.RecordDone();
 }
 
-void CRecordWriter::Failure(const RecordOrigin& origin, ExitStatus status, std::string_view reason,
+void CRecordWriter::Failure(const RecordOrigin& origin, ExitStatus status, FailureCode code, std::string_view reason,
                             const PasswordRepair* suggestions) {
   if (m_bJson) {
     std::string converted;
-    AppendJsonFailure(m_out.Buffer(), JsonOriginOf(origin, converted), static_cast<int>(status), reason);
+    AppendJsonFailure(m_out.Buffer(), JsonOriginOf(origin, converted), static_cast<int>(status), reason, code);
     if (suggestions != nullptr) AppendJsonCandidates(m_out.Buffer(), *suggestions);
     m_out.Written();
     m_out.RecordDone();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/console_text.h"
+#include "cli/failure_code.h"
 #include "cli/mission_record.h"
 #include "cli/output_stream.h"
 #include "repair/password_repair.h"
@@ -32,7 +33,7 @@ class CRecordWriter {
   void Mission(const RecordOrigin& origin, const MissionRecord& record, const PasswordRepair* suggestions = nullptr);
   // A line or argument that gave no mission: in JSON an object with "error", as text the window's
   // answer to an invalid password.
-  void Failure(const RecordOrigin& origin, ExitStatus status, std::string_view reason,
+  void Failure(const RecordOrigin& origin, ExitStatus status, FailureCode code, std::string_view reason,
                const PasswordRepair* suggestions = nullptr);
 
  private:

@@ -104,6 +104,8 @@ void AppendJsonCandidates(std::string& record, const PasswordRepair& repair) {
       AppendNumber(record, e.symbol);
       record += ",\"position\":";
       AppendNumber(record, e.textPosition);
+      record += ",\"positionFrom1\":";
+      AppendNumber(record, e.textPosition + 1);
       record += ",\"typed\":";
       AppendJsonString(record, CharacterOf(e.typed), true);
       record += ",\"held\":";

@@ -53,4 +53,17 @@ const char* RowRefusalName(RowRefusal refusal) {
   return nullptr;
 }
 
+const char* FailureCodeName(FailureCode code) {
+  switch (code) {
+    case FailureCode::NotUtf8: return "notUtf8";
+    case FailureCode::LineTooLong: return "lineTooLong";
+    case FailureCode::Empty: return "empty";
+    case FailureCode::TooFewSymbols: return "tooFewSymbols";
+    case FailureCode::TooManySymbols: return "tooManySymbols";
+    case FailureCode::FieldOutOfRange: return "fieldOutOfRange";
+    case FailureCode::NotAPassword: return "notAPassword";
+  }
+  return "notAPassword";
+}
+
 }  // namespace quorvel

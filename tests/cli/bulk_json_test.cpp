@@ -45,16 +45,17 @@ struct BulkLine {
   std::string bytes;
   int status;
   std::string error;  // what the error record says, in part; empty for a mission
+  std::string errorCode = {};
 };
 std::vector<BulkLine> BulkLines() {
   return {
       {kTypedStart, 0, ""},
-      {"ABC", 2, "not a valid password: 3 password characters, where a password has 17"},
-      {"\xff\xfe", 2, "not valid UTF-8"},
-      {"", 2, "not a valid password: the text is empty"},
+      {"ABC", 2, "not a valid password: 3 password characters, where a password has 17", "tooFewSymbols"},
+      {"\xff\xfe", 2, "not valid UTF-8", "notUtf8"},
+      {"", 2, "not a valid password: the text is empty", "empty"},
       {RefusedPassword() + "\r", 1, ""},  // a CR LF line end
-      {ObjectiveFivePassword(), 2, "not a valid password: objective 5 is beyond 0..4"},
-      {kTypedStart + kTypedStart, 2, "20 or more password characters"},
+      {ObjectiveFivePassword(), 2, "not a valid password: objective 5 is beyond 0..4", "fieldOutOfRange"},
+      {kTypedStart + kTypedStart, 2, "20 or more password characters", "tooManySymbols"},
       {kTypedStart, 0, ""},
   };
 }
@@ -116,13 +117,14 @@ TEST(CliBulk, JsonHasOneRecordPerLineAndGoesOnPastBadLines) {
     EXPECT_EQ(record.at("line"), i + 1);
     EXPECT_EQ(record.at("status"), lines[i].status);
     if (lines[i].error.empty()) {
-      EXPECT_FALSE(record.contains("error"));
+      EXPECT_FALSE(record.contains("error") || record.contains("errorCode"));
       std::string typed = lines[i].bytes;
       if (!typed.empty() && typed.back() == '\r') typed.pop_back();
       EXPECT_EQ(record.at("input"), typed);
       ExpectMissionMatchesCore(record, ShiftJis(typed));
     } else {
       EXPECT_NE(record.at("error").get<std::string>().find(lines[i].error), std::string::npos) << record;
+      EXPECT_EQ(record.at("errorCode"), lines[i].errorCode);
       EXPECT_FALSE(record.contains("password"));
       // Standard error names the line and says the same.
       ASSERT_LT(errorIndex, errors.size());

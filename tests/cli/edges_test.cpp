@@ -91,6 +91,7 @@ TEST(CliEdges, ALineTooLongToKeepGetsARecordOfItsOwnAndNothingElseIsLost) {
     EXPECT_EQ(record.contains("input"), !tooLong[i]);
     if (tooLong[i]) {
       EXPECT_EQ(record.at("error"), "not a valid password: the line is longer than 65536 bytes");
+      EXPECT_EQ(record.at("errorCode"), "lineTooLong");
       EXPECT_EQ(record.at("status"), 2);
     }
   }
