@@ -41,7 +41,15 @@ void WriteRow(COutputStream& out, const FormFieldInfo& field, int32_t row, bool 
     AppendJsonString(line, text, true);
     const char* name = RowRefusalName(refusal);
     line += ",\"refusal\":";
-    line += name != nullptr ? "\"" + std::string(name) + "\"" : "null";
+    // Appended piece by piece: mingw-w64's GCC 12 sees a false overlap in a concatenated temporary
+    // here (-Wrestrict).
+    if (name != nullptr) {
+      line += '"';
+      line += name;
+      line += '"';
+    } else {
+      line += "null";
+    }
     line += ",\"mark\":";
     if (name != nullptr) {
       AppendJsonString(line, RowRefusalMarkUtf8(refusal), true);
