@@ -22,6 +22,7 @@
 #include "cli/utf8_literal.h"
 #include "codec/decode_mail.h"
 #include "form/form_fields.h"
+#include "validity/typed_numbers.h"
 
 namespace quorvel {
 namespace {
@@ -33,6 +34,7 @@ struct Settings {
   std::string encoding = "utf-8";
   bool form = false;
   bool suggest = false;
+  bool asTyped = false;
   std::vector<std::string> passwords;
   std::string list;  // rows: the one list asked for, or empty for every list
 };
@@ -119,6 +121,26 @@ std::string Examples() {
               u8"  quorvel-cli judge --suggest '00F0ケ 0SX6チ60 P010>'\n");
 }
 
+// The form's field of a typed number.
+FormField FieldOf(TypedNumber number) {
+  switch (number) {
+    case TypedNumber::Floor: return FormField::kFloor;
+    case TypedNumber::MailText: return FormField::kMailText;
+    case TypedNumber::MailId: return FormField::kMailId;
+  }
+  return FormField::kFloor;
+}
+
+// Where the record holds a field that the form copies into it unchanged.
+int32_t MailFields::*RecordMemberOf(FormField field) {
+  switch (field) {
+    case FormField::kMailText: return &MailFields::mailText;
+    case FormField::kMailId: return &MailFields::mailId;
+    case FormField::kDungeon: return &MailFields::dungeon;
+    default: return &MailFields::floor;
+  }
+}
+
 class CRun {
  public:
   CRun(const Settings& settings, TextEncoding argumentEncoding, const CliStreams& streams)
@@ -136,12 +158,21 @@ class CRun {
       return ExitStatus::Usage;
     }
     for (const std::string& note : form.notes) Error(note);
+    const MailCreation creation = CreateMail(form.state);
+    // A password that cannot hold a typed number is another mission than the one asked for.
+    if (command == Command::Create && creation.verdict.unfitNumbers != 0 && !m_settings.asTyped) {
+      Error(NotHeld(creation) + "; --as-typed makes this password all the same");
+      return ExitStatus::Usage;
+    }
     CRecordWriter writer(m_out, command, m_settings.json);
-    const MissionRecord record = RecordOfCreation(CreateMail(form.state));
+    const MissionRecord record = RecordOfCreation(creation);
     writer.Mission({}, record);
-    // create prints a password, which says nothing of the verdict: say why the game refuses it.
+    // create prints a password, which says nothing of the verdict: say why the game refuses it, or
+    // what it is worth knowing of a mission the game takes.
     if (command == Command::Create && record.status == ExitStatus::Refused) {
       Error("the game refuses this mission: " + RefusalInWords(record));
+    } else if (command == Command::Create && record.verdict.note != Note::None) {
+      Error("note: " + RefusalInWords(record));
     }
     return Finish(record.status);
   }
@@ -202,8 +233,10 @@ class CRun {
 
   void Error(std::string_view message) { Error({}, message); }
 
-  // "quorvel-cli: WHERE: MESSAGE", written piece by piece: a bulk run may have many bad lines.
+  // "quorvel-cli: WHERE: MESSAGE", out at once: after the records before it, so that both keep
+  // their order where they go to one file, and before the program waits or could be ended.
   void Error(std::string_view where, std::string_view message) {
+    m_out.Flush();
     m_err.Write(kProgram);
     m_err.Write(": ");
     if (!where.empty()) {
@@ -212,21 +245,15 @@ class CRun {
     }
     m_err.Write(message);
     m_err.Write("\n");
-    m_err.RecordDone();
+    m_err.Flush();
   }
   COutputStream& Out() { return m_out; }
 
  private:
-  // The input as it may be quoted in a message: an argument that was not valid text is shown in
-  // the console's encoding as it came.
-  std::string Printable(const std::string& text) const {
-    return m_argumentEncoding == TextEncoding::Utf8 ? text : Utf8FromCore(text);
-  }
-
   // Where a bad password came from: its line, or its place among the arguments, quoted.
   std::string Where(const RecordOrigin& origin, std::size_t argument) const {
     if (argument == 0) return "line " + std::to_string(origin.line);
-    return "argument " + std::to_string(argument) + " (\"" + Printable(std::string(origin.input)) + "\")";
+    return "argument " + std::to_string(argument) + " (" + QuotedForMessage(origin.input, m_argumentEncoding) + ")";
   }
 
   // The end of a run: what is still buffered is written, and a failed write turns the status.
@@ -249,6 +276,28 @@ class CRun {
     Error(Where(origin, 0), reason);
     writer.Failure(origin, ExitStatus::InvalidPassword, FailureCode::LineTooLong, reason);
     return ExitStatus::InvalidPassword;
+  }
+
+  // The typed numbers that the password cannot hold, and what the game reads in their place.
+  static std::string NotHeld(const MailCreation& creation) {
+    std::string text;
+    for (const TypedNumberField& n : kTypedNumberFields) {
+      if (!creation.verdict.DoesNotFit(n.number)) continue;
+      if (!text.empty()) text += "; ";
+      text += OptionName(FieldOf(n.number)) + " " + std::to_string(creation.record.*n.field) +
+              " does not fit in the password (0.." + std::to_string((int64_t{1} << n.bits) - 1) + ")";
+    }
+    // What the game reads otherwise: the numbers themselves, and where one spills, its neighbour.
+    std::string read;
+    for (const FormField field : {FormField::kMailText, FormField::kMailId, FormField::kDungeon, FormField::kFloor}) {
+      const int32_t MailFields::*member = RecordMemberOf(field);
+      if (creation.read.*member == creation.record.*member) continue;
+      const FormFieldInfo& info = FieldInfo(field);
+      read += read.empty() ? "" : ", ";
+      read += Utf8FromCore(info.label) + " " + std::to_string(creation.read.*member);
+      if (info.kind == FieldKind::kList) read += " \"" + Utf8FromCore(info.rows[creation.read.*member]) + "\"";
+    }
+    return text + ": the game would read " + read;
   }
 
   // The verdict's reason, on one line.
@@ -325,6 +374,9 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
 
   CLI::App* create = app.add_subcommand("create", "print the password of a mission given as the form's inputs");
   const FormOptionSet createForm = AddFormOptions(*create);
+  create->add_flag("--as-typed", settings.asTyped,
+                   "make the password even where it cannot hold a typed number as typed (the game then reads "
+                   "another number, or another field); what it reads is said on standard error");
   AddOutputOptions(*create, settings);
 
   CLI::App* read = app.add_subcommand(
@@ -359,8 +411,9 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
   };
   if (!arguments.empty() && !arguments[0].empty() && arguments[0][0] != '-' && !isCommand(arguments[0])) {
     COutputStream err(streams.err, TextEncoding::Utf8);
-    err.Write(std::string(kProgram) + ": unknown command \"" + arguments[0] +
-              "\" (create, read, judge or rows)\nRun with --help for the options and examples.\n");
+    err.Write(std::string(kProgram) + ": unknown command " +
+              QuotedForMessage(arguments[0], argumentsAreUtf8 ? TextEncoding::Utf8 : TextEncoding::Cp932) +
+              " (create, read, judge or rows)\nRun with --help for the options and examples.\n");
     return static_cast<int>(ExitStatus::Usage);
   }
 

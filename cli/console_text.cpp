@@ -1,8 +1,84 @@
 #include "cli/console_text.h"
 
 #include "text/shift_jis.h"
+#include "text/shift_jis_char.h"
 
 namespace quorvel {
+namespace {
+
+// The length of the UTF-8 sequence at the start of text and its code point; 0 where the bytes are
+// no character (a stray or missing continuation, an overlong form, a surrogate, beyond U+10FFFF).
+std::size_t Utf8Sequence(std::string_view text, char32_t& code) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  char32_t least = 0;
+  if (lead < 0x80) {
+    code = lead;
+    return 1;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, code = lead & 0x1F, least = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, code = lead & 0x0F, least = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, code = lead & 0x07, least = 0x10000;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    code = code << 6 | (byte(i) & 0x3F);
+  }
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return length;
+}
+
+void AppendHex(std::string& out, unsigned value, int digits) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 0xF];
+}
+
+}  // namespace
+
+std::string QuotedForMessage(std::string_view bytes, TextEncoding encoding) {
+  std::string out(1, '"');
+  while (!bytes.empty()) {
+    std::size_t length = 0;
+    char32_t code = 0;
+    std::string character;
+    if (encoding == TextEncoding::Cp932) {
+      length = CodePage932CharLength(bytes, 0);
+      character = length != 0 ? Utf8FromShiftJis(bytes.substr(0, length)) : std::string();
+      // A byte the code page has no character for comes back as U+FFFD or not at all.
+      if (character.empty() || character == "\xEF\xBF\xBD") length = 0;
+      code = length == 1 ? static_cast<unsigned char>(bytes[0]) : 0x100;
+    } else {
+      length = Utf8Sequence(bytes, code);
+      character.assign(bytes.substr(0, length));
+    }
+    if (length == 0) {
+      out += "\\x";
+      AppendHex(out, static_cast<unsigned char>(bytes[0]), 2);
+      bytes.remove_prefix(1);
+      continue;
+    }
+    if (code < 0x20 || code == 0x7F) {
+      out += "\\x";
+      AppendHex(out, static_cast<unsigned>(code), 2);
+    } else if (code >= 0x80 && code <= 0x9F) {
+      out += "\\u{";
+      AppendHex(out, static_cast<unsigned>(code), 4);
+      out += '}';
+    } else {
+      if (code == '"' || code == '\\') out += '\\';
+      out += character;
+    }
+    bytes.remove_prefix(length);
+  }
+  out += '"';
+  return out;
+}
 
 CoreText CoreTextFromConsole(std::string_view bytes, TextEncoding encoding) {
   if (encoding == TextEncoding::Cp932) return {std::string(bytes), false, false};

@@ -24,6 +24,12 @@ void CoreTextFromConsole(std::string_view bytes, TextEncoding encoding, CoreText
 // The UTF-8 of a core text.
 std::string Utf8FromCore(std::string_view shiftJis);
 
+// Bytes given to the program (in encoding), quoted for a message that a terminal shows: between
+// double quotes, UTF-8, with a quote or backslash escaped by a backslash and every control
+// character (C0, DEL, C1) and every byte that is no character of the encoding as \xHH or \u{HHHH},
+// so that nothing quoted can move the cursor or change colours.
+std::string QuotedForMessage(std::string_view bytes, TextEncoding encoding);
+
 // UTF-8 to what the console is given: itself, or its Shift-JIS form.
 std::string ConsoleFromUtf8(std::string_view utf8, TextEncoding encoding);
 

@@ -69,8 +69,8 @@ class CFormBuilder {
       return;
     }
     const CatalogList list{option.c_str(), field.rows, field.rowCount};
-    const std::string typed = AsTyped(*value);
-    RowChoice choice = ChooseRow(list, {text.shiftJis, typed, !text.lost});
+    const std::string quoted = QuotedForMessage(*value, m_encoding);
+    RowChoice choice = ChooseRow(list, {text.shiftJis, quoted, !text.lost});
     if (!choice.error.empty()) {
       m_result.errors.push_back(std::move(choice.error));
       return;
@@ -82,7 +82,7 @@ class CFormBuilder {
   bool Acceptable(const FormFieldInfo& field, const std::string& value) {
     const std::string option = OptionName(field.id);
     if (!IsWholeNumber(value)) {
-      m_result.errors.push_back(option + ": \"" + AsTyped(value) + "\" is not a whole number");
+      m_result.errors.push_back(option + ": " + QuotedForMessage(value, m_encoding) + " is not a whole number");
       return false;
     }
     // The form reads only as much as its edit hands over, and holds a number beyond 32 bits at the
@@ -114,11 +114,6 @@ class CFormBuilder {
   }
 
  private:
-  // A value as it may be quoted in a message, which is UTF-8.
-  std::string AsTyped(const std::string& value) const {
-    return m_encoding == TextEncoding::Utf8 ? value : Utf8FromCore(value);
-  }
-
   TextEncoding m_encoding;
   FormFromArguments& m_result;
 };

@@ -53,12 +53,11 @@ RowChoice ChooseRow(const CatalogList& list, const TypedValue& value) {
   for (int32_t row = 0; value.exact && row < list.rowCount; ++row) {
     if (text == list.rows[row]) matches.push_back(row);
   }
-  std::string quoted(1, '"');
-  quoted.append(value.utf8).push_back('"');
+  const std::string_view quoted = value.quoted;
   if (matches.size() == 1) {
     choice.row = matches.front();
   } else if (matches.size() > 1) {
-    choice.error = std::string(list.option) + ": " + quoted + " is the text of rows";
+    choice.error = std::string(list.option) + ": " + std::string(quoted) + " is the text of rows";
     const char* separator = " ";
     for (std::size_t i = 0; i < matches.size(); ++i) {
       choice.error += separator + std::to_string(matches[i]);
@@ -66,7 +65,7 @@ RowChoice ChooseRow(const CatalogList& list, const TypedValue& value) {
     }
     choice.error += "; give the row's number";
   } else {
-    choice.error = std::string(list.option) + ": no row reads " + quoted + " (give " + RangeOf(list) +
+    choice.error = std::string(list.option) + ": no row reads " + std::string(quoted) + " (give " + RangeOf(list) +
                    " or a row's exact text); closest:";
     const char* separator = " ";
     for (int32_t row : ClosestRows(list, text, 3)) {

@@ -17,7 +17,7 @@ struct CatalogList {
 // The value as the user gave it.
 struct TypedValue {
   std::string_view shiftJis;  // converted for the catalogs
-  std::string_view utf8;      // as typed, for messages
+  std::string_view quoted;    // as typed, quoted for messages (QuotedForMessage)
   bool exact = true;          // false: a character had no Shift-JIS form, so no row can read it
 };
 

@@ -10,6 +10,12 @@ namespace {
 
 // The window's error box for any text that is no password.
 const std::string kInvalidPasswordText = Utf8FromShiftJis(InvalidPasswordMessage);
+// The same on one line: its two lines run on.
+const std::string kInvalidPasswordLine = [] {
+  std::string line = kInvalidPasswordText;
+  line.erase(line.find('\n'), 1);
+  return line;
+}();
 
 }  // namespace
 
@@ -64,7 +70,6 @@ void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& rec
       m_out.Write("\n");
       break;
     case Command::Judge:
-      BeginTextRecord();
       AppendVerdictText(m_out.Buffer(), record);
       m_out.Write("\n");
       break;
@@ -83,8 +88,13 @@ void CRecordWriter::Failure(const RecordOrigin& origin, ExitStatus status, Failu
     m_out.RecordDone();
     return;
   }
-  BeginTextRecord();
-  m_out.Write(kInvalidPasswordText);
+  // judge gives every text one line, its verdict or the window's answer on one line.
+  if (m_command == Command::Judge) {
+    m_out.Write(kInvalidPasswordLine);
+  } else {
+    BeginTextRecord();
+    m_out.Write(kInvalidPasswordText);
+  }
   m_out.Write("\n");
   if (suggestions != nullptr) WriteSuggestions(m_out, *suggestions);
   m_out.RecordDone();

@@ -197,7 +197,7 @@ TEST(CliRoundTrip, CreatedPasswordsReadBackToTheSameFields) {
       {"--objective", "3", "--item", "55", "--reward-type", "2", "--reward-item", "239", "--dungeon", "97", "--floor", "99"},
       {"--objective", "4", "--client", "423", "--reward-type", "4", "--reward-area", "2"},
       {"--mail-text", "255", "--mail-id", "65535", "--floor", "127"},
-      {"--floor", "200"},  // beyond its bits: read back as the game reads it
+      {"--floor", "200", "--as-typed"},  // beyond its bits: read back as the game reads it
       {"--objective", Utf8(u8"アイテムを届けて"), "--item", Utf8(u8"オレンの実"), "--reward-type", Utf8(u8"アイテムその他")},
   };
   for (const std::vector<std::string>& options : forms) {
@@ -218,7 +218,7 @@ TEST(CliRoundTrip, CreatedPasswordsReadBackToTheSameFields) {
 TEST(CliRoundTrip, CreateJsonIsTheFormsMissionAsThePasswordCarriesIt) {
   MailFormState form;
   form.m_nFloor = 200;
-  const CliResult made = RunCli({"create", "--json", "--floor", "200"});
+  const CliResult made = RunCli({"create", "--json", "--floor", "200", "--as-typed"});
   const Json record = Json::parse(made.out);
   const MailFields carried = ReadByTheGame(MailFieldsFromForm(form));
   EXPECT_EQ(record.at("fields").at("floor"), carried.floor);

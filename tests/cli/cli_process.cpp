@@ -52,7 +52,8 @@ CliResult RunCliRedirected(const std::vector<std::string>& arguments, const std:
   for (const std::string& argument : arguments) command += " " + Quoted(argument);
   command += " " + (inputRedirection.empty() ? "<" + Quoted((folder / "in").string()) : inputRedirection);
   command += " " + (outputRedirection.empty() ? ">" + Quoted((folder / "out").string()) : outputRedirection);
-  command += " 2>" + Quoted((folder / "err").string());
+  // Standard error to its own file, unless the redirection sends it somewhere already.
+  if (outputRedirection.find("2>") == std::string::npos) command += " 2>" + Quoted((folder / "err").string());
   const int raw = std::system(command.c_str());
 
   CliResult result;
@@ -60,6 +61,15 @@ CliResult RunCliRedirected(const std::vector<std::string>& arguments, const std:
   result.out = Slurp(folder / "out");
   result.err = Slurp(folder / "err");
   std::filesystem::remove_all(folder);
+  return result;
+}
+
+CliResult RunCliMerged(const std::vector<std::string>& arguments, const std::string& input) {
+  const std::filesystem::path merged =
+      std::filesystem::temp_directory_path() / ("quorvel-cli-merged-" + std::to_string(getpid()));
+  CliResult result = RunCliRedirected(arguments, {}, ">" + Quoted(merged.string()) + " 2>&1", input);
+  result.out = Slurp(merged);
+  std::filesystem::remove(merged);
   return result;
 }
 

@@ -20,6 +20,10 @@ CliResult RunCli(const std::vector<std::string>& arguments, const std::string& i
 CliResult RunCliRedirected(const std::vector<std::string>& arguments, const std::string& inputRedirection,
                            const std::string& outputRedirection);
 
+// The same with standard output and standard error into one file, as ">all 2>&1" has them: out holds
+// both, in the order in which they were written.
+CliResult RunCliMerged(const std::vector<std::string>& arguments, const std::string& input = {});
+
 // quorvel-cli with pipes on both sides, for a test that talks to it line by line.
 class CCliConversation {
  public:

@@ -58,10 +58,9 @@ TEST(CliCommands, PrintWhatTheWindowShowsWithTheStatusOfTheVerdict) {
        ReadOutput(ShiftJisFromUtf8(refusedPassword).text), ""},
       {"judge of a form", {"judge", "--client", Utf8(u8"ピカチュウ"), "--floor", "4"}, 1, FormVerdictLine(tooDeep) + "\n", ""},
       {"judge of the start form", {"judge", "--form"}, FormStatus(start), FormVerdictLine(start) + "\n", ""},
-      {"judge of two passwords: a record each, apart, and the worse status",
+      {"judge of two passwords: a line each, and the worse status",
        {"judge", kTypedStart, refusedPassword}, 1,
-       VerdictOutput(Sjis(u8"00F0け 0#X1T00 >0100")) + "\n" + VerdictOutput(ShiftJisFromUtf8(refusedPassword).text),
-       ""},
+       VerdictOutput(Sjis(u8"00F0け 0#X1T00 >0100")) + VerdictOutput(ShiftJisFromUtf8(refusedPassword).text), ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -153,9 +152,9 @@ TEST(CliCommands, TypedNumbersAreTheFormsReadingOfWhatTheProgramTakes) {
   const Taken taken[] = {
       {{"--floor", "007"}, "007", "", ""},
       {{"--floor", "-0"}, "-0", "", ""},
-      {{"--floor", "-2147483648"}, "-2147483648", "", ""},
+      {{"--floor", "-2147483648", "--as-typed"}, "-2147483648", "", ""},
       {{"--mail-id", "0065535"}, "3", "", "0065535"},
-      {{"--mail-text", "-1", "--floor", "9"}, "9", "-1", ""},
+      {{"--mail-text", "-1", "--floor", "9", "--as-typed"}, "9", "-1", ""},
   };
   for (const Taken& t : taken) {
     SCOPED_TRACE(t.options[1]);
@@ -193,6 +192,55 @@ TEST(CliCommands, HelpListsEveryOptionWithItsRangeAndAnExample) {
                                "stricter here than in the form", "66 no input", "74 reading or writing failed"}) {
     EXPECT_NE(result.out.find(expected), std::string::npos) << expected;
   }
+}
+
+TEST(CliCommands, CreateMakesNoOtherMissionThanTheOneAskedForWithoutAWord) {
+  // A typed number beyond what the password holds: refused, naming what the game would read.
+  const Case refused[] = {
+      {"an ID beyond 16 bits", {"create", "--mail-id", "70000"}, 64, "",
+       Utf8(u8"--mail-id 70000 does not fit in the password (0..65535): the game would read ID 4464, ダンジョン 1 "
+            u8"\"でんじはのどうくつ\"; --as-typed makes this password all the same")},
+      {"a 文面 beyond 8 bits", {"create", "--mail-text", "300"}, 64, "",
+       Utf8(u8"--mail-text 300 does not fit in the password (0..255): the game would read 文面 44, ID 1")},
+      {"a negative floor", {"create", "--floor", "-1"}, 64, "",
+       Utf8(u8"--floor -1 does not fit in the password (0..127): the game would read フロア 127")},
+      {"two at once", {"create", "--floor", "200", "--mail-id", "-1"}, 64, "",
+       "--floor 200 does not fit in the password (0..127); --mail-id -1 does not fit in the password (0..65535)"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.what);
+    const CliResult result = RunCli(c.arguments);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(c.errContains), std::string::npos) << result.err;
+  }
+  // Asked for as typed: the password, and the verdict's note on standard error; the status the verdict's.
+  const MailFormState spilled = Form([](MailFormState& f) { f.m_bHiddenMode = 1, f.m_nMailId = 70000; });
+  const CliResult asTyped = RunCli({"create", "--mail-id", "70000", "--as-typed"});
+  EXPECT_EQ(asTyped.status, 0);
+  EXPECT_EQ(asTyped.out, FormPassword(spilled) + "\n");
+  EXPECT_EQ(asTyped.err, Utf8(u8"quorvel-cli: note: 判定：○　受け付けますが、ID７００００はID４４６４・ダンジョン"
+                              u8"「でんじはのどうくつ」として読まれます。\n"));
+  // A note of a mission the game takes is said too, with status 0.
+  const CliResult floorZero = RunCli({"create", "--floor", "0"});
+  EXPECT_EQ(floorZero.status, 0);
+  EXPECT_EQ(floorZero.out, FormPassword(Form([](MailFormState& f) { f.m_nFloor = 0; })) + "\n");
+  EXPECT_EQ(floorZero.err, Utf8(u8"quorvel-cli: note: 判定：○　受け付けますが、ダンジョンは１階からです（指定：０階）。\n"));
+}
+
+TEST(CliCommands, JudgeGivesEveryTextOneLine) {
+  const std::string refused = FormPassword(Form([](MailFormState& f) { f.m_nClient = 25, f.m_nFloor = 4; }));
+  const CliResult result = RunCli({"judge"}, "a\n" + kTypedStart + "\n\n" + refused + "\n");
+  EXPECT_EQ(result.status, 2);
+  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_EQ(lines.size(), 4u) << result.out;
+  const std::string invalid = Utf8(u8"無効なパスワード。誤字脱字がないか確認してください。");
+  EXPECT_EQ(lines[0], invalid);
+  EXPECT_EQ(lines[1] + "\n", VerdictOutput(Sjis(u8"00F0け 0#X1T00 >0100")));
+  EXPECT_EQ(lines[2], invalid);
+  EXPECT_EQ(lines[3].rfind(Utf8(u8"判定：×"), 0), 0u) << lines[3];
+  // read keeps its blocks: the report's lines and the verdict, apart by an empty line.
+  EXPECT_EQ(Lines(RunCli({"read"}, kTypedStart + "\n" + kTypedStart + "\n").out).size(), 2 * 15 + 1u);
 }
 
 TEST(CliCommands, HelpTellsOfEveryFieldOfTheFormsTable) {

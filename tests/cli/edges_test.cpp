@@ -19,6 +19,11 @@ using Json = nlohmann::json;
 
 const std::string kTypedStart = Utf8(u8"00F0け 0#X1T00 >0100");
 
+struct Case {
+  std::vector<std::string> arguments;
+  std::string quoted;
+};
+
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 std::string Repeated(const std::string& line, int times) {
@@ -124,6 +129,46 @@ TEST(CliEdges, ARecordIsOutAsSoonAsItsLineArrives) {
   cli.Send("ABC\n");
   EXPECT_EQ(Json::parse(cli.ReceiveLine()).at("status"), 2);
   EXPECT_EQ(cli.Finish(), 2);
+}
+
+TEST(CliEdges, MessagesAndRecordsKeepTheirOrderInOneFile) {
+  // ">all 2>&1": each line's message stands beside its record, not after every record.
+  const std::string invalid = Utf8(u8"無効なパスワード。誤字脱字がないか確認してください。");
+  const CliResult text = RunCliMerged({"judge"}, "a\n" + kTypedStart + "\nb\n" + kTypedStart + "\n");
+  const std::vector<std::string> lines = Lines(text.out);
+  ASSERT_EQ(lines.size(), 6u) << text.out;
+  EXPECT_EQ(lines[0].rfind("quorvel-cli: line 1: not a valid password", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1], invalid);
+  EXPECT_EQ(lines[2].rfind(Utf8(u8"判定：○"), 0), 0u) << lines[2];
+  EXPECT_EQ(lines[3].rfind("quorvel-cli: line 3: not a valid password", 0), 0u) << lines[3];
+  EXPECT_EQ(lines[4], invalid);
+  EXPECT_EQ(lines[5], lines[2]);
+  const std::vector<std::string> json = Lines(RunCliMerged({"read", "--json"}, kTypedStart + "\nb\n").out);
+  ASSERT_EQ(json.size(), 3u);
+  EXPECT_EQ(Json::parse(json[0]).at("line"), 1);
+  EXPECT_EQ(json[1].rfind("quorvel-cli: line 2: ", 0), 0u) << json[1];
+  EXPECT_EQ(Json::parse(json[2]).at("line"), 2);
+}
+
+TEST(CliEdges, AQuotedArgumentCannotMoveTheCursorOrChangeColours) {
+  // Control characters (C0, DEL, C1) and bytes that are no character are escaped; a quote and a
+  // backslash get a backslash; every other character stands as typed.
+  const Case cases[] = {
+      {{"read", "ab\x1b[31mRED"}, "argument 1 (\"ab\\x1B[31mRED\")"},
+      {{"read", "a\tb\x7f\r"}, "argument 1 (\"a\\x09b\\x7F\\x0D\")"},
+      {{"read", "\xff\xc3(" + Utf8(u8"あ\u0085")}, "argument 1 (\"\\xFF\\xC3(" + Utf8(u8"あ") + "\\u{0085}\")"},
+      // Messages are in the console's encoding too: "あ" in code page 932.
+      {{"read", "--encoding", "cp932", "\x82\xa0\x1b\xff"}, "argument 1 (\"\x82\xa0\\x1B\\xFF\")"},
+      {{"create", "--client", "a\"\\\x1b"}, "--client: no row reads \"a\\\"\\\\\\x1B\""},
+      {{"create", "--floor", "1\x1b"}, "--floor: \"1\\x1B\" is not a whole number"},
+      {{"x\x1b]0;title\x07"}, "unknown command \"x\\x1B]0;title\\x07\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    const CliResult result = RunCli(c.arguments);
+    EXPECT_TRUE(Contains(result.err, c.quoted)) << result.err;
+    for (const char raw : {'\x1b', '\x07', '\x7f', '\r', '\t'}) EXPECT_EQ(result.err.find(raw), std::string::npos);
+  }
 }
 
 TEST(CliEdges, ADashStandsForTheLinesOfStandardInput) {
