@@ -18,6 +18,7 @@ packages=(
   imagemagick                                     # screenshots (import)
   locales                                         # localedef, for ja_JP.UTF-8
   python3-cryptography-vectors                    # NIST's SHA-256 test vectors
+  python3-jsonschema                              # quorvel-cli's JSON records validated against docs/quorvel-cli.schema.json
   afl++ libclang-rt-14-dev                        # fuzzing: AFL++ for the GCC build, libFuzzer for the Clang one
   valgrind                                        # the leak soak
   cmark unzip                                     # the guide as a page in the release archive; the archive's check
