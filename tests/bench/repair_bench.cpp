@@ -15,18 +15,8 @@
 namespace quorvel {
 namespace {
 
-std::vector<std::string> Texts(bench::MistakeKind mistake) {
-  bench::CMistakeMaker maker(19);
-  std::vector<std::string> texts;
-  for (int i = 0; i < 256; ++i) {
-    const bench::MissionKind mission = i % 2 == 0 ? bench::MissionKind::kTaken : bench::MissionKind::kRandom;
-    texts.push_back(maker.Make(mission, mistake).typed);
-  }
-  return texts;
-}
-
 void BM_RepairPassword(benchmark::State& state, bench::MistakeKind mistake) {
-  const std::vector<std::string> texts = Texts(mistake);
+  const std::vector<std::string> texts = bench::SeededTexts(mistake);
   std::size_t i = 0;
   for (auto _ : state) {
     PasswordRepair repair = RepairPassword(texts[i++ % texts.size()]);
@@ -40,7 +30,7 @@ BENCHMARK_CAPTURE(BM_RepairPassword, eighteen_symbols, bench::MistakeKind::kExtr
 // The page asks for five, in UTF-8.
 void BM_WebRepair(benchmark::State& state) {
   std::vector<std::string> texts;
-  for (const std::string& t : Texts(bench::MistakeKind::kSubstitution)) texts.push_back(Utf8FromShiftJis(t));
+  for (const std::string& t : bench::SeededTexts(bench::MistakeKind::kSubstitution)) texts.push_back(Utf8FromShiftJis(t));
   std::size_t i = 0;
   for (auto _ : state) {
     WebRepair repair = RepairTypedPassword(texts[i++ % texts.size()], 5);

@@ -146,4 +146,15 @@ class CMistakeMaker {
   std::mt19937 m_random;
 };
 
+// The texts that repair_bench and repair_callgrind_probe repair: 256 with one mistake of a kind,
+// missions the game takes and random ones in turn.
+inline std::vector<std::string> SeededTexts(MistakeKind mistake) {
+  CMistakeMaker maker(19);
+  std::vector<std::string> texts;
+  for (int i = 0; i < 256; ++i) {
+    texts.push_back(maker.Make(i % 2 == 0 ? MissionKind::kTaken : MissionKind::kRandom, mistake).typed);
+  }
+  return texts;
+}
+
 }  // namespace quorvel::bench
