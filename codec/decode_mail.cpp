@@ -84,6 +84,16 @@ void Explain(const ScannedSymbols& scanned, const MailFields* fields, DecodeRefu
 }  // namespace
 
 std::optional<DecodedMail> DecodeMail(std::string_view shiftJisText, DecodeRefusal* why) {
+  if (MailSymbols shown; ReadShownForm(shiftJisText, shown)) {
+    const MailFields fields = Unpack(shown);
+    if (WithinCatalogRanges(fields)) {
+      if (why != nullptr) *why = DecodeRefusal{DecodeRefusal::Kind::kNone, kSymbolCount};
+      PasswordText echo;
+      std::memcpy(echo.bytes.data(), shiftJisText.data(), kPasswordBytes);
+      return std::optional<DecodedMail>(std::in_place, fields, echo, shown);
+    }
+    // Out of range: the road below says why.
+  }
   const ScannedSymbols scanned = ScanPassword(shiftJisText);
   if (scanned.count != kSymbolCount) {  // 18 to 20 fail too: no truncation
     if (why != nullptr) Explain(scanned, nullptr, *why);

@@ -99,6 +99,9 @@ constexpr uint8_t SymbolOf(DoubleByte candidate) {
 struct ScanTable {
   std::array<uint8_t, 256 * 256> symbol;
   std::array<uint8_t, 256> length;  // bytes of the character that starts with b: 1, or 2 for a lead byte
+  // By the same index, the symbol of an alphabet character exactly as the alphabet writes it, and
+  // kPassedOver for every other pair of bytes: what the shown form is read by.
+  std::array<uint8_t, 256 * 256> exact;
 };
 
 ScanTable gScanTable;
@@ -120,6 +123,8 @@ void FillScanTable() {
   // Double-byte characters read as the alphabet entry they are, or as the one they look like. Every
   // other one (the separator among them) is passed over, as the fill left it.
   for (int v = 0; v < kSeparatorIndex; ++v) t.symbol[IndexOf(PairAt(kPasswordAlphabetText, v))] = static_cast<uint8_t>(v);
+  t.exact.fill(kPassedOver);
+  for (int v = 0; v < kSeparatorIndex; ++v) t.exact[IndexOf(PairAt(kPasswordAlphabetText, v))] = static_cast<uint8_t>(v);
   for (const LookAlike& l : kLookAlikes) t.symbol[IndexOf(l.typed)] = SymbolOf(l.meant);
   gScanTableFilled = true;
 }
@@ -177,6 +182,24 @@ std::vector<uint8_t> ScanEverySymbol(std::string_view shiftJisText) {
     if (symbol < kPassedOver) symbols.push_back(symbol);
   }
   return symbols;
+}
+
+bool ReadShownForm(std::string_view shiftJisText, MailSymbols& symbols) {
+  if (shiftJisText.size() != 2 * (kSymbolCount + 2)) return false;
+  if (!gScanTableFilled) [[unlikely]] FillScanTable();
+  const auto* p = reinterpret_cast<const unsigned char*>(shiftJisText.data());
+  if (p[10] != 0x81 || p[11] != 0x40 || p[26] != 0x81 || p[27] != 0x40) return false;
+  // Any other pair reads as kPassedOver, which sets the bit above the symbols' seven.
+  unsigned all = 0;
+  const auto read = [&](int symbol, const unsigned char* c) {
+    const uint8_t v = gScanTable.exact[static_cast<unsigned>(c[1]) << 8 | c[0]];
+    all |= v;
+    symbols[symbol] = v;
+  };
+  for (int i = 0; i < 5; ++i) read(i, p + 2 * i);
+  for (int i = 5; i < 12; ++i) read(i, p + 2 * i + 2);
+  for (int i = 12; i < kSymbolCount; ++i) read(i, p + 2 * i + 4);
+  return all < kPassedOver;
 }
 
 }  // namespace quorvel

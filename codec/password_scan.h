@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "codec/mail_fields.h"
+
 namespace quorvel {
 
 // A valid password has 17 symbols; the scan keeps up to 20, so that a text with too many still
@@ -28,5 +30,11 @@ ScannedSymbols ScanPassword(std::string_view shiftJisText);
 // Every symbol of a text, however many, in the order typed: the same reading without the cap, for
 // looking for a password inside a longer text.
 std::vector<uint8_t> ScanEverySymbol(std::string_view shiftJisText);
+
+// The form a password is shown in, and so most often pasted: 17 characters of the alphabet itself,
+// a full-width space after the 5th and the 12th, nothing else. Such a text is its own normalised
+// echo line, and its symbols are those the scan reads; true and the symbols for it, false for any
+// other text (which the scan still reads).
+bool ReadShownForm(std::string_view shiftJisText, MailSymbols& symbols);
 
 }  // namespace quorvel

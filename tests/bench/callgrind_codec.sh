@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Counts, with valgrind's callgrind, the instructions of one DecodeMail on a 19-character password
-# and of one encoding with rendering, and compares them with their goals (500 and 250).
+# and of one encoding with rendering, and compares them with their goals (300 and 250).
 #
 #   tests/bench/callgrind_codec.sh [BUILD_DIR]     (default: build/bench, the bench preset's folder)
 #
@@ -15,6 +15,6 @@ build=${1:-$root/build/bench}
 source "$here/callgrind_steady.sh"
 build_probe "$build" codec_callgrind_probe
 
-measure "DecodeMail, 19-character password" "*CountedDecodeMail*" decode 500
+measure "DecodeMail, 19-character password" "*CountedDecodeMail*" decode 300
 measure "EncodeMail with RenderPassword" "*CountedEncodeAndRender*" encode 250
 exit $missed

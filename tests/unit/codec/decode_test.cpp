@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,33 @@ TEST(DecodeMail, TheEchoLineShowsTheSubstitutedCharacters) {
   ASSERT_TRUE(decoded.has_value());
   EXPECT_EQ(decoded->echoLine, Sjis(u8"００Ｆ０け　０＃Ｘ１Ｔ０ニ　＞０１００"));
   EXPECT_EQ(decoded->fields.mailText, 87);  // s11 is ニ, symbol 87
+}
+
+// A text in the shown form is read straight, without the lenient scan: it must give what the scan
+// gives, on shown texts and on ones one character away from that form (a look-alike, a character
+// outside the alphabet, a separator in the wrong place, a half-width character).
+TEST(DecodeMail, TheShownFormReadsAsTheScanReadsIt) {
+  const std::string replacements[] = {Sjis(u8"Ｏ"), Sjis(u8"×"), Sjis(u8"二"), Sjis(u8"　"), Sjis(u8"ａ"), Sjis(u8"ヴ"), "0 "};
+  std::mt19937 random(3);
+  int wholeAndChanged = 0;
+  for (int round = 0; round < 3000; ++round) {
+    MailSymbols symbols;
+    for (uint8_t& v : symbols) v = static_cast<uint8_t>(random() % 128);
+    std::string text = RenderPassword(symbols);
+    if (round % 3 != 0) text.replace(2 * (random() % 19), 2, replacements[random() % std::size(replacements)]);
+    const ScannedSymbols scanned = ScanPassword(text);
+    MailSymbols read{};
+    std::copy_n(scanned.values.begin(), kSymbolCount, read.begin());
+    const bool whole = scanned.count == kSymbolCount && WithinCatalogRanges(UnpackMail(read));
+    const auto decoded = DecodeMail(text);
+    ASSERT_EQ(decoded.has_value(), whole) << "round " << round;
+    if (!whole) continue;
+    EXPECT_EQ(decoded->symbols, read) << "round " << round;
+    EXPECT_EQ(decoded->fields, UnpackMail(read)) << "round " << round;
+    EXPECT_EQ(decoded->echoLine, RenderPassword(read)) << "round " << round;
+    wholeAndChanged += round % 3 != 0;
+  }
+  EXPECT_GT(wholeAndChanged, 100);
 }
 
 // Every byte 0xA0-0xDF: the half-width katakana whose full-width forms the alphabet holds, the
