@@ -1,6 +1,7 @@
-// The repair search. Each edit is tried on the 17 symbols in place, and a trial costs one unpacking,
-// seven range comparisons and one checksum: about 2,300 trials for a text of 17 symbols, 2,200 for
-// one of 16, 18 for one of 18. Only the few that pass are judged, ranked and rendered.
+// The repair search. The checksum balance of repair/checksum_balance.h is a sum of one term a
+// symbol, so the values that one place needs are a look-up, and a text of 16 or 18 symbols needs
+// only running sums of its terms; a trial is a full check only when its balance is 0 already. Only
+// the few that pass are judged, ranked and rendered.
 #include "repair/password_repair.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "codec/decode_mail.h"
 #include "codec/mail_codec.h"
 #include "form/mail_from_form.h"
+#include "repair/checksum_balance.h"
 #include "repair/look_alike_table.h"
 #include "validity/verdict_line.h"
 
@@ -52,69 +54,101 @@ class Search {
   std::vector<Found>& found_;
 };
 
+// The balance of symbols that differ from some whose balance is known by the terms given.
+inline uint8_t Moved(uint8_t balance, int from, int to) { return static_cast<uint8_t>(balance - from + to); }
+
 void SearchSeventeen(const MailSymbols& typed, Search& search) {
+  const ChecksumBalance& cb = ChecksumBalance::Get();
+  const uint8_t balance = cb.Of(typed);
   MailSymbols s = typed;
+  // One symbol changed: it needs the term that brings the balance to 0.
   for (int p = 0; p < kSymbolCount; ++p) {
     const uint8_t was = typed[p];
-    for (int v = 0; v < kSymbolValues; ++v) {
+    const auto needed = static_cast<uint8_t>(cb.Term(p, was) - balance);
+    for (const uint8_t v : cb.ValuesWithTerm(p, needed)) {
       if (v == was) continue;
-      s[p] = static_cast<uint8_t>(v);
-      const auto kind = AreLookAlikes(was, static_cast<uint8_t>(v)) ? RepairEditKind::kLookAlike
-                                                                     : RepairEditKind::kSubstitution;
+      s[p] = v;
+      const auto kind = AreLookAlikes(was, v) ? RepairEditKind::kLookAlike : RepairEditKind::kSubstitution;
       search.Try(s, Edit(kind, p, was, v));
     }
     s[p] = was;
   }
   for (int p = 0; p + 1 < kSymbolCount; ++p) {
-    if (typed[p] == typed[p + 1]) continue;
+    const uint8_t a = typed[p], b = typed[p + 1];
+    if (a == b) continue;
+    const int before = cb.Term(p, a) + cb.Term(p + 1, b), after = cb.Term(p, b) + cb.Term(p + 1, a);
+    if (Moved(balance, before, after) != 0) continue;
     std::swap(s[p], s[p + 1]);
-    search.Try(s, Edit(RepairEditKind::kSwap, p, typed[p], typed[p + 1]));
+    search.Try(s, Edit(RepairEditKind::kSwap, p, a, b));
     std::swap(s[p], s[p + 1]);
   }
+  std::array<const LookAlikeSymbols*, kSymbolCount> alikes;
+  for (int p = 0; p < kSymbolCount; ++p) alikes[p] = &LookAlikesOf(typed[p]);
   for (int p = 0; p < kSymbolCount; ++p) {
-    const LookAlikeSymbols& first = LookAlikesOf(typed[p]);
+    const LookAlikeSymbols& first = *alikes[p];
     for (int a = 0; a < first.count; ++a) {
+      const uint8_t afterFirst = Moved(balance, cb.Term(p, typed[p]), cb.Term(p, first.values[a]));
       s[p] = first.values[a];
       for (int q = p + 1; q < kSymbolCount; ++q) {
-        const LookAlikeSymbols& second = LookAlikesOf(typed[q]);
+        const LookAlikeSymbols& second = *alikes[q];
+        const int wasTerm = cb.Term(q, typed[q]);
         for (int b = 0; b < second.count; ++b) {
+          if (Moved(afterFirst, wasTerm, cb.Term(q, second.values[b])) != 0) continue;
           s[q] = second.values[b];
           search.Try(s, Edit(RepairEditKind::kLookAlike, p, typed[p], first.values[a]),
                      Edit(RepairEditKind::kLookAlike, q, typed[q], second.values[b]));
+          s[q] = typed[q];
         }
-        s[q] = typed[q];
       }
     }
     s[p] = typed[p];
   }
 }
 
-// Sixteen symbols read: one is missing, at any of 17 places.
+// Sixteen symbols read: one is missing, at any of 17 places. Before the missing one each typed
+// symbol stands in its own place, after it one place on: the balance of the rest is a running sum
+// from the front and one from the back.
 void SearchSixteen(const uint8_t* typed, Search& search) {
+  const ChecksumBalance& cb = ChecksumBalance::Get();
+  std::array<uint8_t, kSymbolCount + 1> fromBack{};  // [p]: the terms of typed p.. in places p+1..
+  for (int p = kSymbolCount - 1; p > 0; --p) fromBack[p - 1] = static_cast<uint8_t>(fromBack[p] + cb.Term(p, typed[p - 1]));
   MailSymbols s{};
+  std::memcpy(s.data() + 1, typed, kSymbolCount - 1);
+  uint8_t front = cb.Constant();  // then the terms of typed 0..p-1 in their places
   for (int p = 0; p < kSymbolCount; ++p) {
-    // Symbols before p as typed, p the missing one, the rest one place on.
-    std::memcpy(s.data(), typed, p);
-    std::memcpy(s.data() + p + 1, typed + p, kSymbolCount - 1 - p);
-    for (int v = 0; v < kSymbolValues; ++v) {
+    // s holds typed 0..p-1 in place and typed p.. one place on.
+    const auto needed = static_cast<uint8_t>(-(front + fromBack[p]));
+    for (const uint8_t v : cb.ValuesWithTerm(p, needed)) {
       // Inserting a copy of the symbol before it gives what inserting there gave already.
       if (p > 0 && v == typed[p - 1]) continue;
-      s[p] = static_cast<uint8_t>(v);
+      s[p] = v;
       search.Try(s, Edit(RepairEditKind::kMissing, p, kNoSymbol, v));
+    }
+    if (p + 1 < kSymbolCount) {
+      s[p] = typed[p];
+      front = static_cast<uint8_t>(front + cb.Term(p, typed[p]));
     }
   }
 }
 
-// Eighteen symbols read: one is extra, at any of 18 places.
+// Eighteen symbols read: one is extra, at any of 18 places. Before it each typed symbol stands in
+// its own place, after it one place back.
 void SearchEighteen(const uint8_t* typed, Search& search) {
+  const ChecksumBalance& cb = ChecksumBalance::Get();
+  std::array<uint8_t, kSymbolCount + 1> fromBack{};  // [p]: the terms of typed p+1.. in places p..
+  for (int p = kSymbolCount - 1; p >= 0; --p) fromBack[p] = static_cast<uint8_t>(fromBack[p + 1] + cb.Term(p, typed[p + 1]));
+  uint8_t front = cb.Constant();
   MailSymbols s{};
   for (int p = 0; p <= kSymbolCount; ++p) {
-    if (p > 0 && typed[p] == typed[p - 1]) continue;  // the same text as leaving out the one before
-    std::memcpy(s.data(), typed, p);
-    std::memcpy(s.data() + p, typed + p + 1, kSymbolCount - p);
-    RepairEdit edit = Edit(RepairEditKind::kExtra, p, typed[p], kNoSymbol);
-    if (p == kSymbolCount) edit.textPosition = TextPositionOf(kSymbolCount - 1) + 1;
-    search.Try(s, edit);
+    const bool sameAsBefore = p > 0 && typed[p] == typed[p - 1];  // the same text as leaving out the one before
+    if (!sameAsBefore && static_cast<uint8_t>(front + fromBack[p]) == 0) {
+      std::memcpy(s.data(), typed, p);
+      std::memcpy(s.data() + p, typed + p + 1, kSymbolCount - p);
+      RepairEdit edit = Edit(RepairEditKind::kExtra, p, typed[p], kNoSymbol);
+      if (p == kSymbolCount) edit.textPosition = TextPositionOf(kSymbolCount - 1) + 1;
+      search.Try(s, edit);
+    }
+    if (p < kSymbolCount) front = static_cast<uint8_t>(front + cb.Term(p, typed[p]));
   }
 }
 
@@ -168,9 +202,9 @@ RepairPlausibility PlausibilityOf(const MailSymbols& s, const MailFields& fields
 // seeded random set of tests/bench/repair_mistakes.h (tests/bench/repair_recall), this order puts
 // the intended password first for 99.7% of two look-alikes on missions the game takes, against about
 // 10% with every single edit first, and costs one other character on random missions about a point.
-int EditLikelihood(const RepairCandidate& c) {
-  if (c.editCount == 2) return 2;
-  switch (c.edits[0].kind) {
+int EditLikelihood(const std::array<RepairEdit, 2>& edits, int editCount) {
+  if (editCount == 2) return 2;
+  switch (edits[0].kind) {
     case RepairEditKind::kLookAlike:
       return 0;
     case RepairEditKind::kSubstitution:
@@ -180,14 +214,24 @@ int EditLikelihood(const RepairCandidate& c) {
   }
 }
 
-bool Before(const RepairCandidate& x, const RepairCandidate& y) {
-  if (x.plausibility != y.plausibility) return x.plausibility < y.plausibility;
-  if (EditLikelihood(x) != EditLikelihood(y)) return EditLikelihood(x) < EditLikelihood(y);
+// Of two roads, the likelier edit, then the earlier place.
+template <typename Road>
+int CompareRoads(const Road& x, const Road& y) {
+  const int lx = EditLikelihood(x.edits, x.editCount), ly = EditLikelihood(y.edits, y.editCount);
+  if (lx != ly) return lx < ly ? -1 : 1;
   // One likelihood is one kind of edit for the symbols read (swaps for 17, insertions for 16), so
   // the place decides.
   for (int i = 0; i < x.editCount; ++i) {
-    if (x.edits[i].symbol != y.edits[i].symbol) return x.edits[i].symbol < y.edits[i].symbol;
+    if (x.edits[i].symbol != y.edits[i].symbol) return x.edits[i].symbol < y.edits[i].symbol ? -1 : 1;
   }
+  return 0;
+}
+
+bool RoadBefore(const Found& x, const Found& y) { return CompareRoads(x, y) < 0; }
+
+bool Before(const RepairCandidate& x, const RepairCandidate& y) {
+  if (x.plausibility != y.plausibility) return x.plausibility < y.plausibility;
+  if (const int roads = CompareRoads(x, y); roads != 0) return roads < 0;
   return x.symbols < y.symbols;
 }
 
@@ -226,33 +270,37 @@ PasswordRepair RepairSymbols(const ScannedSymbols& scanned, int maxCandidates) {
       return repair;  // too far: no edit of those kinds reaches 17 symbols
   }
 
-  std::vector<RepairCandidate> ranked;
-  ranked.reserve(found.size());
-  for (const Found& f : found) {
-    RepairCandidate& c = ranked.emplace_back();
-    c.symbols = f.symbols;
-    c.fields = UnpackMail(f.symbols);
-    c.edits = f.edits;
-    c.editCount = f.editCount;
+  // One password reached by two roads (a swap of look-alikes is also two look-alike substitutions)
+  // is listed once, by its best road: with the passwords side by side, the best comes first.
+  std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
+    return x.symbols != y.symbols ? x.symbols < y.symbols : RoadBefore(x, y);
+  });
+  found.erase(std::unique(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.symbols == y.symbols; }),
+              found.end());
+
+  // Ranked by index, so that the sort moves numbers, not candidates.
+  std::vector<RepairCandidate> judged(found.size());
+  std::vector<uint16_t> order(found.size());
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    RepairCandidate& c = judged[i];
+    c.symbols = found[i].symbols;
+    c.fields = UnpackMail(c.symbols);
+    c.edits = found[i].edits;
+    c.editCount = found[i].editCount;
     c.verdict = JudgeMission(c.fields, &c.symbols);
     c.plausibility = PlausibilityOf(c.symbols, c.fields, c.verdict);
+    order[i] = static_cast<uint16_t>(i);
   }
-  std::sort(ranked.begin(), ranked.end(), Before);
-  // One password reached by two roads (a swap of look-alikes is also two look-alike substitutions)
-  // is listed once, by its best.
+  std::sort(order.begin(), order.end(), [&judged](uint16_t x, uint16_t y) { return Before(judged[x], judged[y]); });
   std::vector<RepairCandidate>& unique = repair.candidates;
-  unique.reserve(ranked.size());
-  for (RepairCandidate& c : ranked) {
-    const bool seen =
-        std::any_of(unique.begin(), unique.end(), [&c](const RepairCandidate& u) { return u.symbols == c.symbols; });
-    if (!seen) unique.push_back(std::move(c));
-  }
-  repair.candidatesFound = static_cast<int>(unique.size());
-  repair.outcome = unique.empty() ? RepairOutcome::kTooFar : RepairOutcome::kCandidates;
-  unique.resize(std::min<std::size_t>(unique.size(), static_cast<std::size_t>(std::max(maxCandidates, 0))));
+  const std::size_t given = std::min<std::size_t>(order.size(), static_cast<std::size_t>(std::max(maxCandidates, 0)));
+  unique.reserve(given);
+  for (std::size_t i = 0; i < given; ++i) unique.push_back(std::move(judged[order[i]]));
+  repair.candidatesFound = static_cast<int>(order.size());
+  repair.outcome = order.empty() ? RepairOutcome::kTooFar : RepairOutcome::kCandidates;
   for (RepairCandidate& c : unique) {
     c.password = RenderPassword(c.symbols);
-    c.verdictLine = AnalysedMissionLine(c.fields, c.symbols);
+    c.verdictLine = VerdictLine(c.verdict, c.fields, true);
   }
   return repair;
 }

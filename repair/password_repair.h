@@ -70,7 +70,7 @@ struct RepairCandidate {
   int editCount = 0;
   MissionVerdict verdict;   // JudgeMission on the decoded record and its symbols
   RepairPlausibility plausibility = RepairPlausibility::kRefused;
-  std::string verdictLine;  // the status line of it as an analysed password (AnalysedMissionLine)
+  std::string verdictLine;  // the status line of it as an analysed password (AnalysedMissionLine's)
 };
 
 enum class RepairOutcome : uint8_t {

@@ -137,6 +137,33 @@ Characters RandomMistake(std::mt19937& random) {
   return chars;
 }
 
+// The typed characters with a candidate's edits made on them, as its edits describe them.
+Characters Apply(Characters chars, const RepairCandidate& c) {
+  for (int i = 0; i < c.editCount; ++i) {
+    const RepairEdit& e = c.edits[i];
+    const auto at = chars.begin() + e.symbol;
+    switch (e.kind) {
+      case RepairEditKind::kLookAlike:
+      case RepairEditKind::kSubstitution:
+        EXPECT_EQ(chars[e.symbol], CharacterOf(e.typed));
+        chars[e.symbol] = CharacterOf(e.held);
+        break;
+      case RepairEditKind::kSwap:
+        EXPECT_EQ(chars[e.symbol], CharacterOf(e.typed));
+        std::swap(chars[e.symbol], chars[e.symbol + 1]);
+        break;
+      case RepairEditKind::kMissing:
+        chars.insert(at, CharacterOf(e.held));
+        break;
+      case RepairEditKind::kExtra:
+        EXPECT_EQ(chars[e.symbol], CharacterOf(e.typed));
+        chars.erase(at);
+        break;
+    }
+  }
+  return chars;
+}
+
 // The ranking's keys as the header states them: plausibility; one look-alike, then a swap, a missing
 // or an extra character, then two look-alikes, then one other character; the place.
 std::tuple<int, int, int, int> OrderKey(const RepairCandidate& c) {
@@ -165,7 +192,7 @@ TEST(RepairOrder, FollowsTheDocumentedOrder) {
 TEST(RepairOracle, FindsWhatEveryEditOnTheTextFinds) {
   std::mt19937 random(19);
   int compared = 0;
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 300; ++round) {
     const Characters typed = RandomMistake(random);
     const std::string text = Join(typed);
     const PasswordRepair repair = RepairPassword(text, 1 << 20);
@@ -174,6 +201,9 @@ TEST(RepairOracle, FindsWhatEveryEditOnTheTextFinds) {
     std::set<std::string> searched;
     for (const RepairCandidate& c : repair.candidates) {
       EXPECT_TRUE(searched.insert(std::string(c.password)).second) << "listed twice";
+      const auto edited = DecodeMail(Join(Apply(typed, c)));
+      ASSERT_TRUE(edited.has_value()) << "round " << round;
+      EXPECT_EQ(edited->echoLine, c.password) << "round " << round << ": its edits do not make it";
     }
     EXPECT_EQ(searched, BruteForce(typed)) << "round " << round;
     EXPECT_EQ(repair.outcome, searched.empty() ? RepairOutcome::kTooFar : RepairOutcome::kCandidates);
@@ -188,7 +218,7 @@ TEST(RepairOracle, FindsWhatEveryEditOnTheTextFinds) {
       EXPECT_LE(OrderKey(a), OrderKey(b)) << "round " << round << " at " << i;
     }
   }
-  EXPECT_GT(compared, 50);
+  EXPECT_GT(compared, 250);
 }
 
 }  // namespace
