@@ -21,8 +21,8 @@
 #include "cli/suggestions.h"
 #include "cli/utf8_literal.h"
 #include "codec/decode_mail.h"
+#include "codec/game_facts.h"
 #include "form/form_fields.h"
-#include "validity/typed_numbers.h"
 
 namespace quorvel {
 namespace {

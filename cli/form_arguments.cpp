@@ -170,9 +170,7 @@ FormFromArguments BuildForm(const FormArguments& a, TextEncoding encoding) {
     }
   }
   if (numbersAcceptable) {
-    result.state = WithTypedNumbers(result.state, typed[static_cast<int32_t>(FormField::kFloor)],
-                                    typed[static_cast<int32_t>(FormField::kMailText)],
-                                    typed[static_cast<int32_t>(FormField::kMailId)]);
+    result.state = WithTypedNumbers(result.state, typed);
   }
 
   for (const FormFieldInfo& field : kFormFields) builder.Unused(a, field);

@@ -5,18 +5,12 @@
 #include "cli/console_text.h"
 #include "cli/json_record.h"
 #include "cli/utf8_literal.h"
+#include "codec/game_facts.h"
 #include "codec/mail_summary.h"
-#include "codec/password_alphabet.h"
 #include "validity/verdict_line.h"
 
 namespace quorvel {
 namespace {
-
-std::string CharacterOf(int16_t symbol) {
-  if (symbol < 0 || symbol >= kSeparatorIndex) return "";
-  const char c[] = {static_cast<char>(PasswordAlphabet[symbol].lead), static_cast<char>(PasswordAlphabet[symbol].trail)};
-  return Utf8FromCore(std::string_view(c, 2));
-}
 
 const char* KindName(RepairEditKind kind) {
   switch (kind) {
@@ -38,8 +32,8 @@ const char* KindName(RepairEditKind kind) {
 // the candidate has.
 std::string EditInWords(const RepairEdit& e) {
   const std::string where = std::to_string(e.textPosition + 1) + Utf8(u8"文字目 ");
-  const std::string typed = CharacterOf(e.typed);
-  const std::string held = CharacterOf(e.held);
+  const std::string typed = SymbolUtf8(e.typed);
+  const std::string held = SymbolUtf8(e.held);
   switch (e.kind) {
     case RepairEditKind::kSwap:
       return where + typed + held + Utf8(u8"→") + held + typed;
@@ -107,9 +101,9 @@ void AppendJsonCandidates(std::string& record, const PasswordRepair& repair) {
       record += ",\"positionFrom1\":";
       AppendNumber(record, e.textPosition + 1);
       record += ",\"typed\":";
-      AppendJsonString(record, CharacterOf(e.typed), true);
+      AppendJsonString(record, SymbolUtf8(e.typed), true);
       record += ",\"held\":";
-      AppendJsonString(record, CharacterOf(e.held), true);
+      AppendJsonString(record, SymbolUtf8(e.held), true);
       record += '}';
     }
     record += "],\"summary\":";

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "codec/game_facts.h"
 #include "codec/password_alphabet.h"
 
 namespace quorvel {
@@ -50,7 +51,7 @@ MailSymbols EncodeMail(const MailFields& f) {
       Symbol((f.floor >> 4) & 0x7F),                                         // s3
       Symbol(((f.target >> 7) & 0x7F) | ((f.item & 0x1F) << 2)),             // s4
       Symbol(0),                                                             // s5
-      Symbol((s >> 7) | 0x0A | ((f.objective & 0x03) << 5)),                 // s6
+      Symbol((s >> 7) | (kRescueMailType << 1) | ((f.objective & 0x03) << 5)),  // s6: the mail type in bits 1 to 4
       Symbol(f.rewardItem & 0x7F),                                           // s7
       Symbol(f.target & 0x7F),                                               // s8
       Symbol(s & 0x7F),                                                      // s9
@@ -73,7 +74,7 @@ PasswordText RenderPassword(const MailSymbols& symbols) {
     out += 2;
   };
   for (int i = 0; i < kSymbolCount; ++i) {
-    if (i == 5 || i == 12) put(kSeparatorIndex);
+    if (GroupStartsAt(i)) put(kSeparatorIndex);
     put(symbols[i]);
   }
   return text;

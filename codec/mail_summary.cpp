@@ -7,28 +7,11 @@
 #include <iterator>
 #include <string_view>
 
+#include "codec/game_facts.h"
 #include "text/shift_jis_char.h"
 
 namespace quorvel {
 namespace {
-
-constexpr int32_t kEscort = 2;
-constexpr int32_t kRescueTarget = 1;
-constexpr int32_t kFind = 3;
-constexpr int32_t kDeliver = 4;
-constexpr int32_t kFriendAreaRewardCode = 9;
-
-// The reward codes whose payment hands over the record's reward item: 1 and 6 pay money and the
-// item, 2, 3, 7 and 8 the item (3 and 8 with extra items of the dungeon). The game's own table
-// (validity/data/reward_codes.tsv) says the same; a test holds the two together.
-bool PaysRewardItem(int32_t rewardCode) {
-  switch (rewardCode) {
-    case 1: case 2: case 3: case 6: case 7: case 8:
-      return true;
-    default:
-      return false;
-  }
-}
 
 // The byte offset of the first whole character sequence `what` in `text`, or npos; stepping by
 // characters, so that no match starts at a trail byte.
@@ -56,10 +39,9 @@ std::string MailSummary(const MailFields& f, const ReportRowTexts& rows) {
   std::string out;
   out.reserve(160);
   out.append(rows.client).append(u8"「");
-  const bool namesTarget = f.objective == kRescueTarget || f.objective == kEscort;
-  AppendRequest(out, rows.objective, namesTarget ? std::string_view(rows.target) : std::string_view());
+  AppendRequest(out, rows.objective, NamesTarget(f.objective) ? std::string_view(rows.target) : std::string_view());
   out.append(u8"」");
-  if (f.objective == kFind || f.objective == kDeliver) out.append(u8"（").append(rows.item).append(u8"）");
+  if (AsksForItem(f.objective)) out.append(u8"（").append(rows.item).append(u8"）");
 
   char digits[12];  // "-2147483648" and room to spare
   const auto floor = std::to_chars(digits, digits + sizeof digits, f.floor);

@@ -2,11 +2,15 @@
 #include "form/form_fields.h"
 
 #include "catalogs/catalogs.h"
+#include "codec/game_facts.h"
 
 namespace quorvel {
 namespace {
 
 constexpr NumberRange RowsOf(int32_t rows) { return {0, rows - 1}; }
+
+// The reward code of a reward-type row; -1, which pays nothing, for a row outside the list.
+int32_t RewardCodeOfRow(int32_t row) { return row >= 0 && row < kRewardTypeRows ? RewardCodeTable[row] : -1; }
 
 }  // namespace
 
@@ -37,13 +41,17 @@ const FormFieldInfo kFormFields[kFormFieldCount] = {
 bool FieldEnabled(const MailFormState& form, FormField field) {
   switch (field) {
     case FormField::kTarget:
-      return form.m_nObjective == 1 || form.m_nObjective == 2;
+      return NamesTarget(form.m_nObjective);
     case FormField::kItem:
-      return form.m_nObjective == 3 || form.m_nObjective == 4;
-    case FormField::kRewardItem:
-      return form.m_nRewardType == 2 || form.m_nRewardType == 3;
+      return AsksForItem(form.m_nObjective);
+    case FormField::kRewardItem: {
+      // The form offers the item where it is the whole reward; with money it packs the row of no
+      // item.
+      const int32_t code = RewardCodeOfRow(form.m_nRewardType);
+      return PaysRewardItem(code) && !PaysMoney(code);
+    }
     case FormField::kRewardArea:
-      return form.m_nRewardType == 4;
+      return RewardCodeOfRow(form.m_nRewardType) == kFriendAreaRewardCode;
     case FormField::kMailText:
     case FormField::kMailId:
       return form.m_bHiddenMode != 0;

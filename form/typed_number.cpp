@@ -30,11 +30,13 @@ int32_t ReadTypedNumber(std::string_view text) {
   return static_cast<int32_t>(value);
 }
 
-MailFormState WithTypedNumbers(MailFormState form, std::string_view floor, std::string_view mailText,
-                               std::string_view mailId) {
-  form.m_nMailId = FieldEnabled(form, FormField::kMailId) ? ReadTypedNumber(mailId) : 0;
-  form.m_nMailText = FieldEnabled(form, FormField::kMailText) ? ReadTypedNumber(mailText) : 0;
-  form.m_nFloor = ReadTypedNumber(floor);
+MailFormState WithTypedNumbers(MailFormState form, const TypedTexts& typed) {
+  // Whether a number counts depends on the lists and hidden mode alone, never on another number.
+  for (const FormFieldInfo& field : kFormFields) {
+    if (field.kind == FieldKind::kList) continue;
+    const std::string_view text = typed[static_cast<std::size_t>(field.id)];
+    form.*field.member = FieldEnabled(form, field.id) ? ReadTypedNumber(text) : 0;
+  }
   return form;
 }
 

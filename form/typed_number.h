@@ -1,6 +1,7 @@
 // How the form reads what is typed into its number fields.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -19,9 +20,20 @@ inline constexpr std::size_t kTypedNumberMaxBytes = 19;
 // read 0 in both).
 int32_t ReadTypedNumber(std::string_view text);
 
-// The form with its three numbers read from the texts typed into them, as creation reads them: ID
-// before 文面, then the floor; 文面 and ID only in hidden mode, and 0 outside it.
-MailFormState WithTypedNumbers(MailFormState form, std::string_view floor, std::string_view mailText,
-                               std::string_view mailId);
+// What is typed into the form, indexed by FormField; only the number fields' texts are read.
+using TypedTexts = std::array<std::string_view, kFormFieldCount>;
+
+// The form with its numbers read from the texts typed into them, as creation reads them: each
+// number field that counts towards the mission (FieldEnabled: 文面 and ID only in hidden mode) is
+// read, and any other is 0.
+MailFormState WithTypedNumbers(MailFormState form, const TypedTexts& typed);
+
+// The same from texts held elsewhere, anything indexed by FormField whose entries are texts.
+template <typename Texts>
+MailFormState WithTypedNumbers(const MailFormState& form, const Texts& typed) {
+  TypedTexts views;
+  for (int32_t i = 0; i < kFormFieldCount; ++i) views[static_cast<std::size_t>(i)] = typed[i];
+  return WithTypedNumbers(form, views);
+}
 
 }  // namespace quorvel

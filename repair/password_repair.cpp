@@ -9,6 +9,7 @@
 
 #include "catalogs/catalogs.h"
 #include "codec/decode_mail.h"
+#include "codec/game_facts.h"
 #include "codec/mail_codec.h"
 #include "form/mail_from_form.h"
 #include "repair/checksum_balance.h"
@@ -20,15 +21,10 @@ namespace {
 
 constexpr int kSymbolValues = 128;
 
-bool MailTypeRight(const MailSymbols& s) { return ((s[6] >> 1) & 0x0F) == kRescueMailType; }
-
-// The position of symbol i in the 19-character text.
-constexpr int8_t TextPositionOf(int symbol) {
-  return static_cast<int8_t>(symbol + (symbol >= 5 ? 1 : 0) + (symbol >= 12 ? 1 : 0));
-}
+bool MailTypeRight(const MailSymbols& s) { return MailTypeOf(s) == kRescueMailType; }
 
 RepairEdit Edit(RepairEditKind kind, int symbol, int typed, int held) {
-  return {kind, static_cast<int8_t>(symbol), TextPositionOf(symbol), static_cast<int16_t>(typed),
+  return {kind, static_cast<int8_t>(symbol), static_cast<int8_t>(TextPositionOf(symbol)), static_cast<int16_t>(typed),
           static_cast<int16_t>(held)};
 }
 

@@ -242,8 +242,12 @@ std::string CMailDlg::RowText(const CComboBox& list, int32_t row) {
 }
 
 MailFormState CMailDlg::StateAsTyped() const {
-  return WithTypedNumbers(*this, TypedText(m_editFloor).View(), TypedText(m_editMailText).View(),
-                          TypedText(m_editMailId).View());
+  const CString floor = TypedText(m_editFloor), mailText = TypedText(m_editMailText), mailId = TypedText(m_editMailId);
+  TypedTexts typed{};
+  typed[static_cast<std::size_t>(FormField::kFloor)] = floor.View();
+  typed[static_cast<std::size_t>(FormField::kMailText)] = mailText.View();
+  typed[static_cast<std::size_t>(FormField::kMailId)] = mailId.View();
+  return WithTypedNumbers(*this, typed);
 }
 
 void CMailDlg::OnCreateMail() {

@@ -3,34 +3,26 @@
 
 #include "catalogs/catalogs.h"
 #include "codec/decode_mail.h"
+#include "codec/game_facts.h"
 #include "codec/mail_codec.h"
 #include "validity/rule_tables.h"
-#include "validity/typed_numbers.h"
 
 namespace quorvel {
 namespace {
 
-constexpr int32_t kDeliver = 4;
-constexpr int32_t kFind = 3;
-constexpr int32_t kEscort = 2;
-constexpr int32_t kFriendAreaRewardCode = 9;
 // Dungeon rows from here on never take missions, whatever their table row says.
 constexpr int32_t kFirstDungeonWithoutMissions = 63;
-
-// Objectives 0, 3 and 4 are about the client itself; 1 and 2 name someone else.
-bool RescuesClient(int32_t objective) { return objective == 0 || objective == kFind || objective == kDeliver; }
 
 bool SpeciesInCatalog(int32_t row) { return row >= 0 && row < kSpeciesRows; }
 
 Refusal FirstRefusal(const MailFields& f, const MailSymbols& symbols) {
   if (f.checksum != MailChecksum(f)) return Refusal::Checksum;
-  const int32_t mailType = (symbols[6] >> 1) & 0x0F;
-  if (mailType != kRescueMailType) return Refusal::MailType;
+  if (MailTypeOf(symbols) != kRescueMailType) return Refusal::MailType;
   if (f.objective < 0 || f.objective >= kObjectiveRows) return Refusal::Objective;
 
   const DungeonRule* dungeon = FindDungeonRule(f.dungeon);
   // A dungeon outside the table is left to the dungeon check, which names the clearer reason.
-  if (f.objective == kDeliver && dungeon != nullptr && !dungeon->deliverAllowed) {
+  if (f.objective == objective::kDeliver && dungeon != nullptr && !dungeon->deliverAllowed) {
     return Refusal::DeliverNotAllowed;
   }
   const SpecialFlagRule* flag = FindSpecialFlagRule(f.specialFlag);
@@ -53,7 +45,7 @@ Refusal FirstRefusal(const MailFields& f, const MailSymbols& symbols) {
 
   const ItemRule* item = FindItemRule(f.item);
   if (item == nullptr || !item->missionItemOk) return Refusal::MissionItem;
-  if (f.objective == kFind) {
+  if (f.objective == objective::kFind) {
     const FindableItem* found = FindFindableItem(f.dungeon, f.item);
     if (found == nullptr || !found->passes) return Refusal::FindItem;
   }
@@ -70,7 +62,7 @@ Refusal FirstRefusal(const MailFields& f, const MailSymbols& symbols) {
     // A floor that the table lacks has no rank, and so no friend area.
     const FloorRule* floor = FindFloorRule(f.dungeon, f.floor);
     const bool rankHighEnough =
-        floor != nullptr && (f.objective == kEscort ? floor->friendAreaOkEscort : floor->friendAreaOkNonEscort);
+        floor != nullptr && (f.objective == objective::kEscort ? floor->friendAreaOkEscort : floor->friendAreaOkNonEscort);
     if (!rankHighEnough) return Refusal::FriendAreaRankTooLow;
   }
   return Refusal::None;

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "codec/game_facts.h"  // TypedNumber
 #include "codec/mail_fields.h"
 
 namespace quorvel {
@@ -52,9 +53,6 @@ enum class Note : uint8_t {
   SpecialFlag,          // special flags 1 to 9 change the mission's wording or reward
 };
 
-// The numbers that the player types into the form rather than picks from a list.
-enum class TypedNumber : uint8_t { Floor, MailText, MailId };
-
 struct MissionVerdict {
   Refusal refusal = Refusal::None;
   Note note = Note::None;     // the first note that applies; None for a refused mission
@@ -65,9 +63,6 @@ struct MissionVerdict {
   bool Has(Note n) const { return (noteBits >> static_cast<int>(n)) & 1; }
   bool DoesNotFit(TypedNumber n) const { return (unfitNumbers >> static_cast<int>(n)) & 1; }
 };
-
-// The mail type that bits 1 to 4 of s6 carry for a rescue mission.
-inline constexpr int32_t kRescueMailType = 5;
 
 // A mission made by the form: formRecord is what the form holds (MailFieldsFromForm). The password
 // that this tool makes of it is read back as the game reads it, stored checksum included, and that

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "catalogs/catalogs.h"
+#include "codec/game_facts.h"
 #include "codec/mail_codec.h"
 #include "validity/rule_tables.h"
 #include "validity/status_layout.h"
-#include "validity/typed_numbers.h"
 
 namespace quorvel {
 namespace {
@@ -184,7 +184,7 @@ void RefusalSentence(std::string& out, Refusal refusal, const MailFields& f) {
       Append(out, DungeonName{f.dungeon}, Num{f.floor}, u8"階の依頼");
       const FloorRule* floor = FindFloorRule(f.dungeon, f.floor);
       if (floor == nullptr) return Append(out, u8"では、ともだちエリアはもらえません。");
-      const MissionRank rank = f.objective == 2 ? floor->rankEscort : floor->rankNonEscort;
+      const MissionRank rank = f.objective == objective::kEscort ? floor->rankEscort : floor->rankNonEscort;
       return Append(out, u8"は", kBreak, u8"ランク", RankName(rank), u8"なので、ともだちエリアはもらえません。");
     }
   }

@@ -10,6 +10,7 @@
 #include "tests/cli/cli_process.h"
 #include "tests/support/shift_jis_text.h"
 #include "text/shift_jis.h"
+#include "tests/support/typed_numbers.h"
 
 namespace quorvel::cli_test {
 namespace {
@@ -162,7 +163,7 @@ TEST(CliCommands, TypedNumbersAreTheFormsReadingOfWhatTheProgramTakes) {
     form.m_bHiddenMode = t.mailText.empty() && t.mailId.empty() ? 0 : 1;
     std::vector<std::string> arguments{"create"};
     arguments.insert(arguments.end(), t.options.begin(), t.options.end());
-    EXPECT_EQ(RunCli(arguments).out, FormPassword(WithTypedNumbers(form, t.floor, t.mailText, t.mailId)) + "\n");
+    EXPECT_EQ(RunCli(arguments).out, FormPassword(WithTypedNumbers(form, test::TypedNumbers(t.floor, t.mailText, t.mailId))) + "\n");
   }
   // Refused, though the form would read a number from each.
   const Case refused[] = {

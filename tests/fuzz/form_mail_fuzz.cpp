@@ -26,6 +26,7 @@
 #include "validity/verdict_line.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/fuzz_property.h"
+#include "tests/support/typed_numbers.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   form.m_nDungeon = in.Row();
   // Copies of exactly the texts' sizes, so that AddressSanitizer sees a read past one.
   const std::string floor(in.Text()), mailText(in.Text()), mailId(in.Text());
-  form = WithTypedNumbers(form, floor, mailText, mailId);
+  form = WithTypedNumbers(form, test::TypedNumbers(floor, mailText, mailId));
   Require(form.m_bHiddenMode != 0 || (form.m_nMailText == 0 && form.m_nMailId == 0),
           "a mail text or ID counted outside hidden mode");
 

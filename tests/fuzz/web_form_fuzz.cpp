@@ -52,9 +52,7 @@ struct Model {
   std::string typed[kFormFieldCount];
   Model() { typed[static_cast<int32_t>(FormField::kFloor)] = std::to_string(rows.m_nFloor); }
   MailFormState State() const {
-    return WithTypedNumbers(rows, typed[static_cast<int32_t>(FormField::kFloor)],
-                            typed[static_cast<int32_t>(FormField::kMailText)],
-                            typed[static_cast<int32_t>(FormField::kMailId)]);
+    return WithTypedNumbers(rows, typed);
   }
 };
 

@@ -129,9 +129,7 @@ void WebForm::SetHiddenMode(bool on) {
 
 // The typed texts need no conversion: only their ASCII prefix can make a number (typed_number.h).
 void WebForm::ReadTypedNumbers() {
-  state_ = WithTypedNumbers(state_, typed_[static_cast<int32_t>(FormField::kFloor)],
-                            typed_[static_cast<int32_t>(FormField::kMailText)],
-                            typed_[static_cast<int32_t>(FormField::kMailId)]);
+  state_ = WithTypedNumbers(state_, typed_);
 }
 
 uint32_t WebForm::EnabledFields() const {

@@ -2,18 +2,16 @@
 
 #include <algorithm>
 
+#include "codec/game_facts.h"
 #include "codec/mail_summary.h"
 #include "text/shift_jis.h"
 
 namespace quorvel {
 namespace {
 
-// The text position of the symbol after the one at textPosition: a swap's second character, which
-// lies past the separator when the first is the last of its group.
-int32_t NextSymbolPosition(int32_t textPosition) {
-  const int32_t next = textPosition + 1;
-  return next == 5 || next == 13 ? next + 1 : next;
-}
+// The text position of a swap's second character, which lies past the separator when the first is
+// the last of its group.
+int32_t SecondOfSwap(const RepairEdit& e) { return TextPositionOf(e.symbol + 1); }
 
 }  // namespace
 
@@ -35,7 +33,7 @@ WebRepair RepairTypedPassword(std::string_view typedUtf8, int32_t maxCandidates)
           break;  // nothing of the candidate's text stands for it
         case RepairEditKind::kSwap:
           w.changed.push_back(e.textPosition);
-          w.changed.push_back(NextSymbolPosition(e.textPosition));
+          w.changed.push_back(SecondOfSwap(e));
           break;
         default:
           w.changed.push_back(e.textPosition);

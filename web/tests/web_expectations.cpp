@@ -26,6 +26,7 @@
 #include "hidden/unlock.h"
 #include "text/shift_jis.h"
 #include "validity/verdict_line.h"
+#include "tests/support/typed_numbers.h"
 
 using namespace quorvel;
 
@@ -71,7 +72,7 @@ std::string Create(std::istringstream& in) {
   std::string floor, mailText, mailId;
   in >> form.m_nObjective >> form.m_nClient >> form.m_nTarget >> form.m_nItem >> form.m_nRewardType >>
       form.m_nRewardItem >> form.m_nRewardArea >> form.m_nDungeon >> form.m_bHiddenMode >> floor >> mailText >> mailId;
-  form = WithTypedNumbers(form, TypedInWindow(floor), TypedInWindow(mailText), TypedInWindow(mailId));
+  form = WithTypedNumbers(form, test::TypedNumbers(TypedInWindow(floor), TypedInWindow(mailText), TypedInWindow(mailId)));
   const MailFields fields = MailFieldsFromForm(form);
   return ToHex(Utf8FromShiftJis(RenderPassword(EncodeMail(fields)))) + " " +
          ToHex(Utf8FromShiftJis(CreatedMissionLine(fields)));

@@ -10,6 +10,7 @@
 #include "form/number_ranges.h"
 #include "form/typed_number.h"
 #include "tests/support/shift_jis_text.h"
+#include "tests/support/typed_numbers.h"
 
 namespace quorvel {
 namespace {
@@ -177,12 +178,12 @@ TEST(FormFields, TableIsInFieldOrderWithTheCatalogsAndRanges) {
 TEST(WithTypedNumbers, ReadsTheFloorAlwaysAndTheHiddenNumbersOnlyInHiddenMode) {
   MailFormState form;
   form.m_nMailText = 9, form.m_nMailId = 9;
-  const MailFormState plain = WithTypedNumbers(form, "12", "34", "56");
+  const MailFormState plain = WithTypedNumbers(form, test::TypedNumbers("12", "34", "56"));
   EXPECT_EQ(plain.m_nFloor, 12);
   EXPECT_EQ(plain.m_nMailText, 0);
   EXPECT_EQ(plain.m_nMailId, 0);
   form.m_bHiddenMode = 1;
-  const MailFormState hidden = WithTypedNumbers(form, " 7x", "-1", "70000");
+  const MailFormState hidden = WithTypedNumbers(form, test::TypedNumbers(" 7x", "-1", "70000"));
   EXPECT_EQ(hidden.m_nFloor, 7);
   EXPECT_EQ(hidden.m_nMailText, -1);
   EXPECT_EQ(hidden.m_nMailId, 70000);

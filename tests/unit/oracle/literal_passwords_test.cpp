@@ -16,6 +16,7 @@
 #include "form/mail_from_form.h"
 #include "form/typed_number.h"
 #include "tests/support/shift_jis_text.h"
+#include "tests/support/typed_numbers.h"
 
 namespace quorvel {
 namespace {
@@ -45,7 +46,7 @@ MailFields WithoutChecksum(MailFields f) {
 TEST(LiteralPasswords, TheFormGivesTheRecordAndThePasswordOfTheLayout) {
   for (const LiteralCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    const MailFields fields = MailFieldsFromForm(WithTypedNumbers(c.form, c.floor, c.mailText, c.mailId));
+    const MailFields fields = MailFieldsFromForm(WithTypedNumbers(c.form, test::TypedNumbers(c.floor, c.mailText, c.mailId)));
     EXPECT_EQ(fields, WithoutChecksum(c.record));
     EXPECT_EQ(MailChecksum(fields), c.record.checksum);
     const PasswordText password = RenderPassword(EncodeMail(fields));

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "catalogs/catalogs.h"
+#include "codec/game_facts.h"
 #include "codec/mail_fields.h"
 #include "tests/unit/validity/tsv_reader.h"
 #include "validity/rule_tables.h"
@@ -125,6 +126,12 @@ TEST(RuleTables, EveryGeneratedRowIsItsFilesRow) {
       const RewardCodeRule* r = FindRewardCodeRule(Int(rows[i][0]));
       ASSERT_EQ(r, &kRewardCodeRules[i]);
       EXPECT_EQ(r->accepted, Yes(rows[i][1])) << i;
+      // The codec's facts of each code, which the summary and the form's enable decision read,
+      // against the file's descriptions of what the game pays.
+      const std::string& paid = rows[i][2];
+      EXPECT_EQ(PaysRewardItem(r->code), r->paysRewardItem) << r->code;
+      EXPECT_EQ(PaysMoney(r->code), paid.starts_with("money")) << r->code;
+      EXPECT_EQ(r->code == kFriendAreaRewardCode, paid.find("friend area") != std::string::npos) << r->code;
     }
     // Read from the file's descriptions: money alone (0, 5) and the friend area (9) pay no item.
     for (int32_t code : {1, 2, 3, 6, 7, 8}) EXPECT_TRUE(FindRewardCodeRule(code)->paysRewardItem) << code;
