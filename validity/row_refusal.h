@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "form/mail_form.h"
 
@@ -33,5 +34,10 @@ RowRefusal RowRefusalOf(FormField list, int32_t row);
 // Shift-JIS, as the form's texts; RowRefusalMarkUtf8 gives the same mark in UTF-8.
 const char* RowRefusalMark(RowRefusal refusal);
 const char* RowRefusalMarkUtf8(RowRefusal refusal);
+
+// What a list puts after a row that would read like another row of it (two dungeons of one name,
+// both refused): its number, for example 「（64番）」. Shift-JIS; RowNumberMarkUtf8 in UTF-8.
+std::string RowNumberMark(int32_t row);
+std::string RowNumberMarkUtf8(int32_t row);
 
 }  // namespace quorvel

@@ -19,12 +19,16 @@ const char* MarkOf(RowRefusal refusal) {
   return "";
 }
 
+std::string NumberMarkOf(int32_t row) { return u8"（" + std::to_string(row) + u8"番）"; }
+
 }  // namespace
 
 #ifdef QUORVEL_TEXT_UTF8
 const char* RowRefusalMarkUtf8(RowRefusal refusal) { return MarkOf(refusal); }
+std::string RowNumberMarkUtf8(int32_t row) { return NumberMarkOf(row); }
 #else
 const char* RowRefusalMark(RowRefusal refusal) { return MarkOf(refusal); }
+std::string RowNumberMark(int32_t row) { return NumberMarkOf(row); }
 #endif
 
 }  // namespace quorvel

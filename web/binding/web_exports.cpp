@@ -8,7 +8,8 @@
 // decodes exactly those bytes and nothing has to be joined here or split there.
 //
 // The schema tells the loader what the form and the answers are, so that it names nothing by hand:
-// units joined by 1F, records by 1E, parts by 1D (the core's texts hold none of them).
+// units joined by 1F, records by 1E, parts by 1D, and inside a unit of pairs, 1C (the core's texts
+// hold none of them).
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
@@ -26,6 +27,7 @@ namespace {
 constexpr char kUnit = '\x1f';
 constexpr char kRecord = '\x1e';
 constexpr char kGroup = '\x1d';
+constexpr char kPair = '\x1c';
 
 // Far above any text the page hands over (it caps a pasted password at a few thousand characters, a
 // typed number at a few dozen), far below the module's fixed memory.
@@ -91,8 +93,14 @@ std::string Schema() {
   std::string out;
   for (const WebField& field : WebFields()) {
     if (!out.empty()) out += kRecord;
+    // A list's notes: the row's number and its note, joined by kPair, pairs joined by kPair too.
+    std::string notes;
+    for (const auto& [row, note] : field.notes) {
+      if (!notes.empty()) notes += kPair;
+      ((notes += std::to_string(row)) += kPair) += note;
+    }
     for (const std::string& unit : {field.name, field.kind, field.label, std::to_string(field.min),
-                                    std::to_string(field.max), field.start, field.rowsOf}) {
+                                    std::to_string(field.max), field.start, field.rowsOf, notes}) {
       (out += unit) += kUnit;
     }
     // A list of the same catalog as an earlier one names it instead: half the rows to pass over.

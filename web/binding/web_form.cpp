@@ -2,6 +2,8 @@
 // out; see web_form.h.
 #include "web/binding/web_form.h"
 
+#include <map>
+
 #include "catalogs/catalogs.h"
 #include "codec/mail_report.h"
 #include "form/form_fields.h"
@@ -10,6 +12,7 @@
 #include "form/typed_number.h"
 #include "hidden/unlock.h"
 #include "text/shift_jis.h"
+#include "validity/row_refusal.h"
 
 namespace quorvel {
 namespace {
@@ -53,6 +56,26 @@ MailAnalysis AnalyseOfferingUnlock(bool hiddenMode, TypedText text, std::string&
   return analysis;
 }
 
+// The notes of a list's rows (WebField::notes): each refused row's mark, then the row number of each
+// row that still reads like another one, so that no two rows of a list look the same.
+std::vector<std::pair<int32_t, std::string>> RowNotes(const FormFieldInfo& info, const std::vector<std::string>& rows) {
+  std::vector<std::string> marks(rows.size());
+  std::map<std::string, int32_t> readings;  // a row's text with its mark, and how many rows read so
+  for (int32_t row = 0; row < info.rowCount; ++row) {
+    const std::size_t at = static_cast<std::size_t>(row);
+    marks[at] = RowRefusalMarkUtf8(RowRefusalOf(info.id, row));
+    ++readings[rows[at] + marks[at]];
+  }
+  std::vector<std::pair<int32_t, std::string>> notes;
+  for (int32_t row = 0; row < info.rowCount; ++row) {
+    const std::size_t at = static_cast<std::size_t>(row);
+    std::string note = marks[at];
+    if (readings[rows[at] + note] > 1) note += RowNumberMarkUtf8(row);
+    if (!note.empty()) notes.emplace_back(row, std::move(note));
+  }
+  return notes;
+}
+
 }  // namespace
 
 std::vector<WebField> WebFields() {
@@ -72,6 +95,7 @@ std::vector<WebField> WebFields() {
       for (int32_t row = 0; row < info.rowCount; ++row) {
         field.rows.push_back(utf8 != nullptr ? std::string(utf8[row]) : Utf8FromShiftJis(info.rows[row]));
       }
+      field.notes = RowNotes(info, field.rows);
       for (const FormFieldInfo& earlier : kFormFields) {
         if (&earlier == &info) break;
         if (earlier.rows == info.rows) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "form/mail_analysis.h"
@@ -27,6 +28,11 @@ struct WebField {
   std::string start;         // lists: the start row's index; numbers: the text the field starts with
   std::vector<std::string> rows;  // lists only, in catalog order
   std::string rowsOf;  // lists: the name of an earlier list of the same catalog ("" if none)
+  // Lists: what the list shows after a row's own text, for the rows that have anything: the mark of
+  // a row that the game refuses in this place (RowRefusalOf), and, for a row whose text with its
+  // mark another row of the list shares, its number. In row order. Only the list shows these: the
+  // row's text stays `rows[row]` everywhere else.
+  std::vector<std::pair<int32_t, std::string>> notes;
 };
 std::vector<WebField> WebFields();
 

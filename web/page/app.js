@@ -8,6 +8,7 @@ import { afterFirstPaint } from "./after_paint.js";
 import { CoreStopped, loadQuorvelCore } from "./core_loader.js";
 import { copyText } from "./copy_text.js";
 import { startFeatures } from "./features/features.js";
+import { addListSearch } from "./features/list_search.js";
 import { showPassword, showReport, showSuggestions } from "./views.js";
 
 // The window's own texts for a copy; the one for a text that is no password is the core's.
@@ -53,6 +54,15 @@ function readForm() {
   return { values, hiddenMode };
 }
 
+// A list's row as the list shows it: its own text, which the option's text stays, and shown with
+// the core's note after it where it has one (what the game does with the row there, or its number).
+function optionOf(field, row) {
+  const option = new Option(field.rows[row]);
+  const note = field.notes.get(row);
+  if (note) option.label = field.rows[row] + note;
+  return option;
+}
+
 // A list starts with its start row alone, which is all it shows, and gets its other rows once the
 // page has been painted (fillAllRows), or before that the moment it is focused or pressed, before it
 // opens: the browser takes microseconds for each row, of which the lists have over a thousand, and
@@ -60,7 +70,7 @@ function readForm() {
 function fillRows(field) {
   if (field.filled) return;
   const rows = document.createDocumentFragment();
-  for (const text of field.rows) rows.append(new Option(text));  // a row is its index
+  field.rows.forEach((text, row) => rows.append(optionOf(field, row)));  // a row is its index
   field.control.replaceChildren(rows);
   field.control.selectedIndex = Number(field.start);
   field.filled = true;
@@ -85,7 +95,7 @@ function buildFields() {
     let control;
     if (field.kind === "list") {
       control = document.createElement("select");
-      control.append(new Option(field.rows[Number(field.start)]));
+      control.append(optionOf(field, Number(field.start)));
       wrapper.append(label, control);
     } else {
       control = document.createElement("input");
@@ -116,7 +126,9 @@ function buildFields() {
     control.id = id;
     control.dataset.field = field.name;
     holder.append(wrapper);
-    fields.push({ ...field, control, wrapper, filled: false });
+    const entry = { ...field, control, wrapper, filled: false };
+    fields.push(entry);
+    if (field.kind === "list") addListSearch({ ...entry, fill: () => fillRows(entry) });
   }
   $("fields").replaceChildren(holder);
 }

@@ -15,6 +15,7 @@ import { bindFeatureCore } from "./features/feature_core.js";
 const kUnit = "\x1f";
 const kRecord = "\x1e";
 const kGroup = "\x1d";
+const kPair = "\x1c";
 const kWasmPage = 65536;
 
 export class CoreStopped extends Error {
@@ -146,7 +147,8 @@ function memoryOf(module) {
 }
 
 // Step 4: what the module says the form and its answers are. Records of units: the fields (name,
-// kind, label, min, max, start, the earlier list whose rows a list shares or "", its rows...), then
+// kind, label, min, max, start, the earlier list whose rows a list shares or "", the notes that the
+// list shows after some of its rows as row and note in turn, its rows...), then
 // the names of the analysis outcomes in their numbers' order, the answer flags as name=bit, and the
 // analysis answer's slot names.
 function readSchema(module, textAt) {
@@ -154,10 +156,14 @@ function readSchema(module, textAt) {
   const [fieldsPart, outcomesPart, flagsPart, slotsPart] = textAt(0).split(kGroup);
   const fields = [];
   for (const record of fieldsPart.split(kRecord)) {
-    const [name, kind, label, min, max, start, rowsOf, ...rows] = record.split(kUnit);
+    const [name, kind, label, min, max, start, rowsOf, notesUnit, ...rows] = record.split(kUnit);
     // A list of the same catalog as an earlier one: the earlier one's rows, not sent again.
     const shared = rowsOf === "" ? rows : fields.find((field) => field.name === rowsOf).rows;
-    fields.push({ index: fields.length, name, kind, label, range: { min: Number(min), max: Number(max) }, start, rows: shared });
+    // Each row's note by its number ("" for most): what the list shows after the row's own text.
+    const notes = new Map();
+    const pairs = notesUnit === "" ? [] : notesUnit.split(kPair);
+    for (let i = 0; i + 1 < pairs.length; i += 2) notes.set(Number(pairs[i]), pairs[i + 1]);
+    fields.push({ index: fields.length, name, kind, label, range: { min: Number(min), max: Number(max) }, start, rows: shared, notes });
   }
   const flags = Object.fromEntries(flagsPart.split(kUnit).map((entry) => {
     const [name, bit] = entry.split("=");

@@ -6,9 +6,10 @@ const { test, expect } = require("@playwright/test");
 const S = require("./support");
 
 // The optimised module's exports have short names; the runtime in the page binds each to the name the
-// loader calls (Module._quorvel_analyse = ... asm.u). Read from the page, short name to full name.
+// loader calls (Module._quorvel_analyse = ... asm.u). Read from the page, short name to full name (a
+// minified name may hold a $).
 const exportNames = Object.fromEntries([...fs.readFileSync(S.pagePath, "utf8")
-  .matchAll(/_(quorvel_\w+)=function\(\)\{return\(\w+=\w+\._\1=\w+\.asm\.(\w+)\)/g)].map((m) => [m[2], m[1]]));
+  .matchAll(/_(quorvel_\w+)=function\(\)\{return\([\w$]+=[\w$]+\._\1=[\w$]+\.asm\.([\w$]+)\)/g)].map((m) => [m[2], m[1]]));
 
 // Counts each core instance's calls by export name; a call of the export named in window.trapNext
 // traps, as a fault in the module would. The unpacker that runs before the first core is passed by.

@@ -113,8 +113,10 @@ test("the keyboard goes through the form in a natural order", async ({ page }) =
     }
     return order;
   };
-  // The disabled lists are passed over; the arrows are for the pointer, the arrow keys for the keyboard.
-  expect(await tabs(8)).toEqual(["objective", "client", "reward-type", "dungeon", "floor", "create", "analyse-input", "analyse"]);
+  // Each list, then its search; the disabled lists and their searches are passed over; the arrows are
+  // for the pointer, the arrow keys for the keyboard.
+  expect(await tabs(12)).toEqual(["objective", "objective-search", "client", "client-search", "reward-type", "reward-type-search",
+    "dungeon", "dungeon-search", "floor", "create", "analyse-input", "analyse"]);
   await page.focus("#create");
   await page.keyboard.press("Enter");
   expect(await tabs(3)).toEqual(["copy-password", "share", "analyse-input"]);

@@ -1,5 +1,6 @@
 // The page in Chromium: the core's answer to one keystroke in the password box, and the time from
-// navigation to ready beside an empty page loaded the same way. Prints one JSON object.
+// navigation to ready beside an empty page loaded the same way, at full speed and with the CPU
+// slowed four times. Prints one JSON object.
 //
 //   node tests/bench/web/browser_bench.js PAGE LOADER_SCRIPT [CHROMIUM]
 //
@@ -64,9 +65,14 @@ async function repair(page) {
 }
 
 // Milliseconds from the start of navigation until the page's performance mark "ready", as the page
-// itself clocks it; a new page for every load.
-async function timeToReady(browser, url) {
+// itself clocks it; a new page for every load. With cpuSlowdown above 1, Chromium runs the page's
+// main thread that many times slower (the DevTools protocol's CPU throttling), as a slow phone would.
+async function timeToReady(browser, url, cpuSlowdown = 1) {
   const page = await browser.newPage();
+  if (cpuSlowdown > 1) {
+    const session = await page.context().newCDPSession(page);
+    await session.send("Emulation.setCPUThrottlingRate", { rate: cpuSlowdown });
+  }
   await page.goto(url);
   await page.waitForFunction(() => performance.getEntriesByName("ready").length > 0);
   const time = await page.evaluate(() => performance.getEntriesByName("ready")[0].startTime);
@@ -76,10 +82,10 @@ async function timeToReady(browser, url) {
 
 // The medians of `loads` loads of each page, taking turns, so that a change in the machine's load
 // falls on both alike.
-async function loadsToReady(browser, urls, loads) {
+async function loadsToReady(browser, urls, loads, cpuSlowdown = 1) {
   const times = urls.map(() => []);
   for (let i = 0; i < loads; ++i) {
-    for (const [k, url] of urls.entries()) times[k].push(await timeToReady(browser, url));
+    for (const [k, url] of urls.entries()) times[k].push(await timeToReady(browser, url, cpuSlowdown));
   }
   return times.map(median);
 }
@@ -98,7 +104,10 @@ async function main() {
     const repairMicroseconds = await repair(page);
     await page.close();
     const loads = 25;
-    const [pageMs, emptyMs] = await loadsToReady(browser, [pathToFileURL(pagePath).href, pathToFileURL(empty).href], loads);
+    const urls = [pathToFileURL(pagePath).href, pathToFileURL(empty).href];
+    const [pageMs, emptyMs] = await loadsToReady(browser, urls, loads);
+    const cpuSlowdown = 4;
+    const [slowPageMs, slowEmptyMs] = await loadsToReady(browser, urls, loads, cpuSlowdown);
     console.log(JSON.stringify({
       pageBytes: fs.statSync(pagePath).size,
       keystrokeMicroseconds: typed.microseconds,
@@ -106,6 +115,9 @@ async function main() {
       repairMicroseconds,
       loadToReadyMs: pageMs,
       emptyPageMs: emptyMs,
+      slowLoadToReadyMs: slowPageMs,
+      slowEmptyPageMs: slowEmptyMs,
+      cpuSlowdown,
       loads,
       browser: browser.version(),
     }));

@@ -6,7 +6,9 @@
 #   call natively (tests/bench/web_keystroke_bench.cpp, Google Benchmark, Release build);
 # - the repair of a misread password (もしかして) in Chromium, as a ratio to the same request natively
 #   (tests/bench/repair_bench.cpp);
-# - load to ready (the page's performance mark "ready") as a ratio to an empty page loaded the same way.
+# - load to ready (the page's performance mark "ready") as a ratio to an empty page loaded the same way,
+#   at full speed and with Chromium's CPU throttled four times (the DevTools protocol);
+# - a keystroke in a list's search field, over the 424 species (tests/bench/web/list_search_bench.mjs).
 # Browser and native runs take turns, ROUNDS times, and the medians are compared, so that the load of
 # a shared machine falls on both alike.
 #
@@ -37,6 +39,7 @@ for ((round = 1; round <= rounds; ++round)); do
     node -e 'const r = JSON.parse(require("fs").readFileSync(0, "utf8")).benchmarks[0];
              console.log(JSON.stringify({ nativeRepairMicroseconds: r.real_time }));' >>"$results"
   NODE_PATH=web/node_modules node tests/bench/web/browser_bench.js "$page" "$build_root/web/web/quorvel_core_loader.js" "$chromium" >>"$results"
+  node --disable-warning=MODULE_TYPELESS_PACKAGE_JSON tests/bench/web/list_search_bench.mjs >>"$results"
   echo "round $round of $rounds done" >&2
 done
 
@@ -57,5 +60,10 @@ console.log(`もしかして, the repair of one misread password (five candidate
 console.log(`  Chromium: ${repairWeb.toFixed(1)} µs, native: ${repairNative.toFixed(1)} µs, ratio ${(repairWeb / repairNative).toFixed(2)} (goal at most 3, natively at most 1 ms)`);
 console.log(`load to ready (median of ${browser.loads} loads from file://):`);
 console.log(`  quorvel.html ${page.toFixed(1)} ms, an empty page ${empty.toFixed(1)} ms, ratio ${(page / empty).toFixed(2)} (goal at most 2.5)`);
+const slowPage = median("slowLoadToReadyMs"), slowEmpty = median("slowEmptyPageMs");
+console.log(`  with the CPU ${browser.cpuSlowdown} times slower: quorvel.html ${slowPage.toFixed(1)} ms, an empty page ${slowEmpty.toFixed(1)} ms, ratio ${(slowPage / slowEmpty).toFixed(2)} (goal at most 3)`);
+const search = lines.find((l) => "searchKeystrokeMicroseconds" in l);
+console.log(`a keystroke in a list's search (${search.rows} rows, ${search.keystrokes} keystrokes of romaji, kana, half-width and numbers, Node ${search.node}):`);
+console.log(`  ${median("searchKeystrokeMicroseconds").toFixed(1)} µs (a frame is 16,667 µs); the list's index, made once: ${median("searchIndexMicroseconds").toFixed(0)} µs`);
 console.log(`(medians over ${lines.filter((l) => "browser" in l).length} rounds of each)`);
 JS

@@ -67,6 +67,8 @@ TEST(RowRefusal, MarksAreShortAndEmptyOnlyForNone) {
   EXPECT_EQ(RowRefusalMarkUtf8(RowRefusal::NeverRescued), Utf8(u8"（救助不可）"));
   EXPECT_EQ(RowRefusalMark(RowRefusal::NeverClient), Sjis(u8"（依頼不可）"));
   EXPECT_STREQ(RowRefusalMarkUtf8(RowRefusal::None), "");
+  EXPECT_EQ(RowNumberMarkUtf8(64), Utf8(u8"（64番）"));
+  EXPECT_EQ(RowNumberMark(0), Sjis(u8"（0番）"));
   EXPECT_STREQ(RowRefusalMark(RowRefusal::None), "");
   for (int kind = 1; kind <= static_cast<int>(RowRefusal::NotPaid); ++kind) {
     const std::string mark = RowRefusalMarkUtf8(static_cast<RowRefusal>(kind));

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,52 @@ TEST(WebFields, ListsShowTheWindowsRowsAndNameTheirTwins) {
   EXPECT_EQ(rowsOf("item"), "");
   EXPECT_EQ(rowsOf("rewardItem"), "item");
   EXPECT_EQ(rowsOf("dungeon"), "");
+}
+
+// What a list shows after a row's text: the refused rows' marks and, where two rows would still read
+// alike, their numbers; no two rows of a list read the same, and the rows themselves are unchanged.
+TEST(WebFields, ListsMarkRefusedRowsAndTellTwinsApart) {
+  const std::vector<WebField> fields = WebFields();
+  const auto shown = [&fields](FormField list, int32_t row) {
+    const WebField& field = fields[static_cast<std::size_t>(list)];
+    std::string text = field.rows[static_cast<std::size_t>(row)];
+    for (const auto& [noted, note] : field.notes) {
+      if (noted == row) text += note;
+    }
+    return text;
+  };
+  struct Case {
+    FormField list;
+    int32_t row;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {FormField::kDungeon, 12, "じゅひょうのもり　おくち"},
+      {FormField::kDungeon, 67, "じゅひょうのもり　おくち（依頼不可）"},
+      {FormField::kDungeon, 53, "とおぼえのもり"},
+      {FormField::kDungeon, 68, "とおぼえのもり（依頼不可）"},
+      {FormField::kDungeon, 64, "---（依頼不可）（64番）"},
+      {FormField::kDungeon, 65, "---（依頼不可）（65番）"},
+      {FormField::kDungeon, 0, "ちいさなもり"},
+      {FormField::kClient, 0, "■■■か（空き番）"},
+      {FormField::kClient, 25, "ピカチュウ"},
+      {FormField::kTarget, 25, "ピカチュウ"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(shown(c.list, c.row), c.shown) << fields[static_cast<std::size_t>(c.list)].name << " " << c.row;
+  }
+  for (const FormFieldInfo& info : kFormFields) {
+    if (info.kind != FieldKind::kList) continue;
+    SCOPED_TRACE(info.name);
+    std::set<std::string> seen;
+    int32_t last = -1;
+    for (const auto& [row, note] : fields[static_cast<std::size_t>(info.id)].notes) {
+      EXPECT_GT(row, last);  // in row order, each row once
+      last = row;
+      EXPECT_FALSE(note.empty());
+    }
+    for (int32_t row = 0; row < info.rowCount; ++row) EXPECT_TRUE(seen.insert(shown(info.id, row)).second) << row;
+  }
 }
 
 TEST(ClipboardText, LinesEndInCrLf) {
