@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -36,6 +37,7 @@ struct Settings {
   bool suggest = false;
   bool asTyped = false;
   std::vector<std::string> passwords;
+  std::vector<std::string> files;  // read and judge: files of passwords, one a line; "-" standard input
   std::string list;  // rows: the one list asked for, or empty for every list
 };
 
@@ -94,6 +96,14 @@ void AddSuggestOption(CLI::App& command, Settings& settings) {
                             u8"record's \"candidates\" (an empty array when none is near); the status stays the text's"));
 }
 
+void AddFileOption(CLI::App& command, Settings& settings) {
+  command.add_option("-f,--file", settings.files,
+                     "read the passwords of FILE, one a line, after any given as arguments; may be given again; \"-\" "
+                     "is standard input. Messages then say FILE:LINE, and JSON records carry \"file\"")
+      ->type_name("FILE")
+      ->allow_extra_args(false);
+}
+
 void AddOutputOptions(CLI::App& command, Settings& settings) {
   command.add_flag("--json", settings.json, "one JSON object a line: fields, row texts, password, verdict");
   command.add_option("--encoding", settings.encoding,
@@ -106,7 +116,7 @@ void AddOutputOptions(CLI::App& command, Settings& settings) {
 std::string Footer() {
   return "\nExit status: 0 the game takes the mission, 1 the game refuses it, 2 not a valid password (a line of\n"
          "more than " + std::to_string(kLongestLine) + " bytes is one), 64 a usage error, 66 no input (standard input "
-         "held nothing),\n74 reading or writing failed (said on standard error; output stops at the first failed "
+         "or a file held nothing,\nor a file could not be opened), 74 reading or writing failed (said on standard error; output stops at the first failed "
          "write);\nwith several passwords, the worst of them. A password \"-\" stands for the lines of standard input.\n"
          "\nTyped numbers (N) are stricter here than in the form: an optional \"-\" and ASCII digits, nothing\n"
          "else, where the form also reads white space before them, a \"+\" and anything after the digits.\n";
@@ -117,7 +127,7 @@ std::string Examples() {
               u8"  quorvel-cli create --objective 1 --client 25 --target 6 --dungeon 3 --floor 5\n"
               u8"  quorvel-cli read '00F0け 0#X1T00 >0100'\n"
               u8"  quorvel-cli judge --client ピカチュウ --floor 4\n"
-              u8"  quorvel-cli read --json < passwords.txt > missions.jsonl\n"
+              u8"  quorvel-cli read --json -f passwords.txt > missions.jsonl\n"
               u8"  quorvel-cli judge --suggest '00F0ケ 0SX6チ60 P010>'\n");
 }
 
@@ -177,41 +187,63 @@ class CRun {
     return Finish(record.status);
   }
 
-  // The passwords given as arguments, in order, "-" standing for the lines of standard input; with
-  // none given, standard input alone.
+  // The passwords given as arguments, in order, "-" standing for the lines of standard input, then
+  // the lines of each file given; with neither given, standard input alone.
   ExitStatus Passwords(Command command) {
     CRecordWriter writer(m_out, command, m_settings.json);
     ExitStatus worst = ExitStatus::Accepted;
-    if (m_settings.passwords.empty()) return Finish(Lines(writer));
+    if (m_settings.passwords.empty() && m_settings.files.empty()) return Finish(Lines(writer, m_pIn, {}));
     for (std::size_t i = 0; i < m_settings.passwords.size() && !m_out.Failed(); ++i) {
       const std::string& text = m_settings.passwords[i];
-      worst = Worse(worst, text == "-" ? Lines(writer) : OnePassword(writer, {0, text}, m_argumentEncoding, i + 1));
+      worst = Worse(worst, text == "-" ? Lines(writer, m_pIn, {})
+                                       : OnePassword(writer, {0, {}, text}, m_argumentEncoding, i + 1));
+    }
+    for (std::size_t i = 0; i < m_settings.files.size() && !m_out.Failed(); ++i) {
+      worst = Worse(worst, File(writer, m_settings.files[i]));
     }
     return Finish(worst);
   }
 
-  // Standard input, a record a line: each record is out before the program waits for the next line.
-  ExitStatus Lines(CRecordWriter& writer) {
-    if (m_bInputRead) return ExitStatus::Accepted;  // a second "-": standard input is at its end
-    m_bInputRead = true;
-    CLineReader reader(m_pIn, [this] { m_out.Flush(); });
+  ExitStatus File(CRecordWriter& writer, const std::string& name) {
+    if (name == "-") return Lines(writer, m_pIn, {});
+    std::FILE* const file = OpenForReading(name);
+    if (file == nullptr) {
+      Error(EscapedForMessage(name, m_argumentEncoding), "cannot open: " + Reason(errno));
+      return ExitStatus::NoInput;
+    }
+    const ExitStatus status = Lines(writer, file, name);
+    std::fclose(file);
+    return status;
+  }
+
+  // The lines of standard input (file empty) or of a file, a record a line: each record is out
+  // before the program waits for the next line.
+  ExitStatus Lines(CRecordWriter& writer, std::FILE* stream, std::string_view file) {
+    if (file.empty()) {
+      if (m_bInputRead) return ExitStatus::Accepted;  // a second "-": standard input is at its end
+      m_bInputRead = true;
+    }
+    CLineReader reader(stream, [this] { m_out.Flush(); });
     const TextEncoding encoding = reader.TypedIntoConsoleWindow() ? TextEncoding::Utf8 : m_encoding;
     ExitStatus worst = ExitStatus::Accepted;
     std::string_view line;
     LineKind kind = LineKind::Text;
+    const std::string source = file.empty() ? "standard input" : EscapedForMessage(file, m_argumentEncoding);
     for (std::size_t number = 1; !m_out.Failed() && reader.Next(line, kind); ++number) {
+      RecordOrigin origin{number, file, line};
+      origin.fileEncoding = m_argumentEncoding;
       if (kind == LineKind::TooLong) {
-        worst = Worse(worst, LineTooLong(writer, number));
+        worst = Worse(worst, LineTooLong(writer, origin));
         continue;
       }
-      worst = Worse(worst, OnePassword(writer, {number, line}, encoding, 0));
+      worst = Worse(worst, OnePassword(writer, origin, encoding, 0));
     }
     if (reader.Failed()) {
-      Error("cannot read standard input: " + Reason(reader.Error()));
+      Error("cannot read " + source + ": " + Reason(reader.Error()));
       return ExitStatus::IoError;
     }
     if (!reader.AnyInput() && !m_out.Failed()) {
-      Error("no input: standard input held no password");
+      Error("no input: " + source + " held no password");
       return Worse(worst, ExitStatus::NoInput);
     }
     return worst;
@@ -250,8 +282,10 @@ class CRun {
   COutputStream& Out() { return m_out; }
 
  private:
-  // Where a bad password came from: its line, or its place among the arguments, quoted.
+  // Where a bad password came from: FILE:LINE, its line of standard input, or its place among the
+  // arguments, quoted.
   std::string Where(const RecordOrigin& origin, std::size_t argument) const {
+    if (!origin.file.empty()) return EscapedForMessage(origin.file, m_argumentEncoding) + ":" + std::to_string(origin.line);
     if (argument == 0) return "line " + std::to_string(origin.line);
     return "argument " + std::to_string(argument) + " (" + QuotedForMessage(origin.input, m_argumentEncoding) + ")";
   }
@@ -268,8 +302,8 @@ class CRun {
 
   static std::string Reason(int error) { return error != 0 ? std::strerror(error) : "the system gave no reason"; }
 
-  ExitStatus LineTooLong(CRecordWriter& writer, std::size_t number) {
-    RecordOrigin origin{number, {}};
+  ExitStatus LineTooLong(CRecordWriter& writer, RecordOrigin origin) {
+    origin.input = {};
     origin.inputKept = false;
     const std::string reason =
         "not a valid password: the line is longer than " + std::to_string(kLongestLine) + " bytes";
@@ -384,6 +418,7 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
               "standard input");
   read->add_option("passwords", settings.passwords, "passwords, each one argument (quote it: it may hold spaces)")
       ->type_name("PASSWORD");
+  AddFileOption(*read, settings);
   AddSuggestOption(*read, settings);
   AddOutputOptions(*read, settings);
 
@@ -393,6 +428,7 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
   const FormOptionSet judgeForm = AddFormOptions(*judge);
   judge->add_flag("--form", settings.form, "judge the form even with no form option (its start values)");
   judge->add_option("passwords", settings.passwords, "passwords, each one argument")->type_name("PASSWORD");
+  AddFileOption(*judge, settings);
   AddSuggestOption(*judge, settings);
   AddOutputOptions(*judge, settings);
 
@@ -442,7 +478,7 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
     status = run.Passwords(Command::Read);
   } else {
     judgeForm.Collect(form);
-    if ((form.Any() || settings.form) && !settings.passwords.empty()) {
+    if ((form.Any() || settings.form) && (!settings.passwords.empty() || !settings.files.empty())) {
       run.Error("judge takes a form or passwords, not both");
       return static_cast<int>(ExitStatus::Usage);
     }

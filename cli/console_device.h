@@ -25,6 +25,10 @@ bool IsConsoleWindow(std::FILE* stream);
 // start of a line ends the input.
 long ReadInput(std::FILE* stream, char* into, std::size_t room, bool consoleWindow);
 
+// A file named on the command line, opened to be read as bytes: nullptr with errno set where it
+// cannot be. On Windows the name is UTF-8, as the arguments are there.
+std::FILE* OpenForReading(const std::string& name);
+
 // Writes UTF-8 text to a console window as UTF-16. Only for a stream that IsConsoleWindow. False
 // when the console took not all of it.
 bool WriteToConsoleWindow(std::FILE* stream, std::string_view utf8);

@@ -22,6 +22,8 @@ long ReadInput(std::FILE* stream, char* into, std::size_t room, bool) {
   return static_cast<long>(read(descriptor, into, room));
 }
 
+std::FILE* OpenForReading(const std::string& name) { return std::fopen(name.c_str(), "rb"); }
+
 bool WriteToConsoleWindow(std::FILE*, std::string_view) { return false; }
 
 }  // namespace quorvel

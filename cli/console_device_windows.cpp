@@ -15,6 +15,13 @@ HANDLE HandleOf(std::FILE* stream) {
   return reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
 }
 
+std::wstring Wide(std::string_view utf8) {
+  const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(units), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), units);
+  return wide;
+}
+
 }  // namespace
 
 void UseBinaryStandardStreams() {
@@ -56,11 +63,14 @@ long ReadInput(std::FILE* stream, char* into, std::size_t room, bool consoleWind
   return _read(_fileno(stream), into, static_cast<unsigned>(room < 0x40000000 ? room : 0x40000000));
 }
 
+std::FILE* OpenForReading(const std::string& name) {
+  // The arguments come as UTF-8 here; the C library's fopen would read the name in the ANSI code page.
+  return _wfopen(Wide(name).c_str(), L"rb");
+}
+
 bool WriteToConsoleWindow(std::FILE* stream, std::string_view utf8) {
   if (utf8.empty()) return true;
-  const int units = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(units), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), units);
+  const std::wstring wide = Wide(utf8);
   const HANDLE handle = HandleOf(stream);
   // The console takes a limited amount at a time; write in pieces until all is out.
   const wchar_t* next = wide.data();

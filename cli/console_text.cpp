@@ -42,7 +42,11 @@ void AppendHex(std::string& out, unsigned value, int digits) {
 }  // namespace
 
 std::string QuotedForMessage(std::string_view bytes, TextEncoding encoding) {
-  std::string out(1, '"');
+  return '"' + EscapedForMessage(bytes, encoding) + '"';
+}
+
+std::string EscapedForMessage(std::string_view bytes, TextEncoding encoding) {
+  std::string out;
   while (!bytes.empty()) {
     std::size_t length = 0;
     char32_t code = 0;
@@ -76,7 +80,6 @@ std::string QuotedForMessage(std::string_view bytes, TextEncoding encoding) {
     }
     bytes.remove_prefix(length);
   }
-  out += '"';
   return out;
 }
 

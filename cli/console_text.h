@@ -29,6 +29,8 @@ std::string Utf8FromCore(std::string_view shiftJis);
 // character (C0, DEL, C1) and every byte that is no character of the encoding as \xHH or \u{HHHH},
 // so that nothing quoted can move the cursor or change colours.
 std::string QuotedForMessage(std::string_view bytes, TextEncoding encoding);
+// The same without the quotes, for a file's name before ":LINE:".
+std::string EscapedForMessage(std::string_view bytes, TextEncoding encoding);
 
 // UTF-8 to what the console is given: itself, or its Shift-JIS form.
 std::string ConsoleFromUtf8(std::string_view utf8, TextEncoding encoding);

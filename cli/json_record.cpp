@@ -177,6 +177,11 @@ class CRecordPieces {
 
 void AppendBegin(std::string& out, const JsonOrigin& origin, int status) {
   out += '{';
+  if (!origin.file.empty()) {
+    out += "\"file\":"sv;
+    AppendJsonString(out, origin.file, origin.fileIsValidUtf8);
+    out += ',';
+  }
   if (origin.line != 0) {
     out += "\"line\":"sv;
     AppendNumber(out, static_cast<int64_t>(origin.line));

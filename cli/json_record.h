@@ -16,20 +16,22 @@
 namespace quorvel {
 
 struct JsonOrigin {
-  std::size_t line = 0;         // 0: not from standard input, no "line"
+  std::string_view file;        // UTF-8 (or not, then written with U+FFFD); empty: no "file"
+  bool fileIsValidUtf8 = true;
+  std::size_t line = 0;         // 0: not from a line of input, no "line"
   bool hasInput = false;
   std::string_view inputUtf8;   // may hold invalid UTF-8, which is written as U+FFFD
   bool inputIsValidUtf8 = false;
 };
 
-// {"line","input","status","password","fields","texts","verdict"}; withFields false leaves out the
+// {"file","line","input","status","password","fields","texts","verdict"}; withFields false leaves out the
 // fields and their texts (the verdict alone, for judge).
 void AppendJsonMission(std::string& out, const JsonOrigin& origin, const MissionRecord& record, bool withFields);
 
 // {"accepted","refusal","note","text"}: a verdict as the records write it, its text from write.
 void AppendJsonVerdict(std::string& out, const MissionVerdict& verdict, const std::function<void(std::string&)>& write);
 
-// {"line","input","status","error","errorCode"}.
+// {"file","line","input","status","error","errorCode"}.
 void AppendJsonFailure(std::string& out, const JsonOrigin& origin, int status, std::string_view errorUtf8,
                        FailureCode code);
 

@@ -30,8 +30,15 @@ void CRecordWriter::BeginTextRecord() {
 
 namespace {
 
-JsonOrigin JsonOriginOf(const RecordOrigin& origin, std::string& converted) {
+JsonOrigin JsonOriginOf(const RecordOrigin& origin, std::string& converted, std::string& file) {
   JsonOrigin json;
+  json.file = origin.file;
+  json.fileIsValidUtf8 = false;  // a name of the system's, checked as it is written
+  if (origin.fileEncoding == TextEncoding::Cp932 && !origin.file.empty()) {
+    file = Utf8FromCore(origin.file);
+    json.file = file;
+    json.fileIsValidUtf8 = true;
+  }
   json.line = origin.line;
   json.hasInput = origin.inputKept && (origin.line != 0 || !origin.input.empty());
   json.inputUtf8 = origin.input;
@@ -49,8 +56,8 @@ JsonOrigin JsonOriginOf(const RecordOrigin& origin, std::string& converted) {
 void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& record,
                             const PasswordRepair* suggestions) {
   if (m_bJson) {
-    std::string converted;
-    AppendJsonMission(m_out.Buffer(), JsonOriginOf(origin, converted), record, m_command != Command::Judge);
+    std::string converted, file;
+    AppendJsonMission(m_out.Buffer(), JsonOriginOf(origin, converted, file), record, m_command != Command::Judge);
     if (suggestions != nullptr) AppendJsonCandidates(m_out.Buffer(), *suggestions);
     m_out.Written();
     m_out.RecordDone();
@@ -81,8 +88,8 @@ void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& rec
 void CRecordWriter::Failure(const RecordOrigin& origin, ExitStatus status, FailureCode code, std::string_view reason,
                             const PasswordRepair* suggestions) {
   if (m_bJson) {
-    std::string converted;
-    AppendJsonFailure(m_out.Buffer(), JsonOriginOf(origin, converted), static_cast<int>(status), reason, code);
+    std::string converted, file;
+    AppendJsonFailure(m_out.Buffer(), JsonOriginOf(origin, converted, file), static_cast<int>(status), reason, code);
     if (suggestions != nullptr) AppendJsonCandidates(m_out.Buffer(), *suggestions);
     m_out.Written();
     m_out.RecordDone();

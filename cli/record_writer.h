@@ -15,13 +15,15 @@ namespace quorvel {
 
 enum class Command { Create, Read, Judge };
 
-// Where a record came from: a line of standard input, or an argument (line 0).
+// Where a record came from: a line of standard input or of a file, or an argument (line 0).
 struct RecordOrigin {
   std::size_t line = 0;
+  std::string_view file;   // the file's name as given, in the arguments' encoding; empty: not a file
   std::string_view input;  // the text as given, in the console's encoding; empty for a form
   bool inputKept = true;    // false: a line too long to keep, which the record does not quote
   bool inputIsText = true;  // false: not valid text in its encoding
   TextEncoding inputEncoding = TextEncoding::Utf8;
+  TextEncoding fileEncoding = TextEncoding::Utf8;  // of the file's name
 };
 
 class CRecordWriter {

@@ -3,6 +3,7 @@
 // match a row exactly or not at all.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -169,6 +170,43 @@ TEST(CliEdges, AQuotedArgumentCannotMoveTheCursorOrChangeColours) {
     EXPECT_TRUE(Contains(result.err, c.quoted)) << result.err;
     for (const char raw : {'\x1b', '\x07', '\x7f', '\r', '\t'}) EXPECT_EQ(result.err.find(raw), std::string::npos);
   }
+}
+
+TEST(CliEdges, FilesAreReadAfterTheArgumentsAndNamedInMessagesAndRecords) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quorvel-cli-files-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string first = (folder / "first.txt").string();
+  const std::string empty = (folder / "empty.txt").string();
+  std::ofstream(first, std::ios::binary) << "ABC\n" << kTypedStart << "\r\n";
+  std::ofstream(empty, std::ios::binary);
+  const std::string missing = (folder / "missing.txt").string();
+
+  const CliResult result = RunCli({"judge", "--json", "-f", first, kTypedStart, "--file", "-", "-f", first}, "x\n");
+  EXPECT_EQ(result.status, 2);
+  const std::vector<std::string> records = Lines(result.out);
+  ASSERT_EQ(records.size(), 6u) << result.out;
+  EXPECT_FALSE(Json::parse(records[0]).contains("file"));  // the argument first
+  for (const std::size_t i : {1u, 4u}) {
+    EXPECT_EQ(Json::parse(records[i]).at("file"), first);
+    EXPECT_EQ(Json::parse(records[i]).at("line"), 1);
+    EXPECT_EQ(Json::parse(records[i]).at("status"), 2);
+    EXPECT_EQ(Json::parse(records[i + 1]).at("line"), 2);
+    EXPECT_EQ(Json::parse(records[i + 1]).at("status"), 0);
+  }
+  EXPECT_FALSE(Json::parse(records[3]).contains("file"));  // "-": standard input, as without --file
+  EXPECT_EQ(Json::parse(records[3]).at("line"), 1);
+  EXPECT_TRUE(Contains(result.err, "quorvel-cli: " + first + ":1: not a valid password")) << result.err;
+  EXPECT_TRUE(Contains(result.err, "quorvel-cli: line 1: not a valid password")) << result.err;
+
+  // A file that cannot be opened, or holds nothing, is no input (66); the others are still read.
+  const CliResult none = RunCli({"judge", "-f", missing, "-f", empty, "-f", first});
+  EXPECT_EQ(none.status, 66);
+  EXPECT_EQ(Lines(none.out).size(), 2u) << none.out;
+  EXPECT_TRUE(Contains(none.err, missing + ": cannot open: ")) << none.err;
+  EXPECT_TRUE(Contains(none.err, "no input: " + empty + " held no password")) << none.err;
+  // A file name is not a password, and --file is no form.
+  EXPECT_EQ(RunCli({"judge", "--floor", "3", "-f", first}).status, 64);
+  std::filesystem::remove_all(folder);
 }
 
 TEST(CliEdges, ADashStandsForTheLinesOfStandardInput) {

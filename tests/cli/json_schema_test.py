@@ -8,9 +8,11 @@ Usage: json_schema_test.py QUORVEL_CLI SOURCE_DIR
 """
 import copy
 import json
+import os
 import re
 import subprocess
 import sys
+import tempfile
 
 import jsonschema
 
@@ -32,6 +34,9 @@ def records(*arguments, stdin=b""):
 
 START = "00F0け 0#X1T00 >0100"
 CHECKSUM_WRONG = "00F0ケ 0SX6チ60 P010>"  # a look-alike typed: the checksum no longer fits
+PASSWORDS = tempfile.NamedTemporaryFile(suffix=".txt", delete=False)
+PASSWORDS.write(f"{START}\nabc\n".encode("utf-8"))
+PASSWORDS.close()
 made = {
     "create": records("create", "--json"),
     "create, a note": records("create", "--json", "--floor", "0"),
@@ -44,7 +49,9 @@ made = {
     "judge, form": records("judge", "--json", "--form"),
     "suggest": records("judge", "--json", "--suggest", CHECKSUM_WRONG, "00F0 0SX6チ60 P010>", "zz"),
     "rows": records("rows", "--json"),
+    "read, a file": records("read", "--json", "--file", PASSWORDS.name),
 }
+os.unlink(PASSWORDS.name)
 
 kinds = set()
 for what, found in made.items():
@@ -55,9 +62,11 @@ for what, found in made.items():
         kind += " with fields" if "fields" in record else ""
         kind += " with candidates" if record.get("candidates") else ""
         kind += " with a line" if "line" in record else ""
+        kind += " from a file" if "file" in record else ""
         kinds.add(kind)
 for kind in ["mission with fields", "mission with fields with a line", "mission", "mission with a line",
-             "mission with candidates", "failure", "failure with a line", "failure with candidates", "row"]:
+             "mission with candidates", "failure", "failure with a line", "failure with candidates", "row",
+             "mission with fields with a line from a file", "failure with a line from a file"]:
     if kind not in kinds:
         failures.append(f"no {kind} record was made, so none was validated (made: {sorted(kinds)})")
 
