@@ -20,6 +20,7 @@
 #include "cli/record_writer.h"
 #include "cli/rows_listing.h"
 #include "cli/suggestions.h"
+#include "cli/usage_error.h"
 #include "cli/utf8_literal.h"
 #include "codec/decode_mail.h"
 #include "codec/game_facts.h"
@@ -35,6 +36,7 @@ struct Settings {
   std::string encoding = "utf-8";
   bool form = false;
   bool suggest = false;
+  bool quiet = false;
   bool asTyped = false;
   std::vector<std::string> passwords;
   std::vector<std::string> files;  // read and judge: files of passwords, one a line; "-" standard input
@@ -89,7 +91,7 @@ FormOptionSet AddFormOptions(CLI::App& command) {
 }
 
 void AddSuggestOption(CLI::App& command, Settings& settings) {
-  command.add_flag("--suggest", settings.suggest,
+  command.add_flag("-s,--suggest", settings.suggest,
                    Utf8(u8"for a text that is no password, or whose checksum or mail type the game refuses: up to ") +
                        std::to_string(kMaxRepairCandidates) +
                        Utf8(u8" valid passwords a few edits away, best first, under \"もしかして：\"; with --json the "
@@ -104,8 +106,17 @@ void AddFileOption(CLI::App& command, Settings& settings) {
       ->allow_extra_args(false);
 }
 
+// What read and judge take beside their passwords.
+void AddPasswordOptions(CLI::App& command, Settings& settings) {
+  AddFileOption(command, settings);
+  AddSuggestOption(command, settings);
+  command.add_flag("-q,--quiet", settings.quiet,
+                   "no message on standard error for a line or argument that is no password: its record says so "
+                   "(with --json, the same words in its \"error\")");
+}
+
 void AddOutputOptions(CLI::App& command, Settings& settings) {
-  command.add_flag("--json", settings.json, "one JSON object a line: fields, row texts, password, verdict");
+  command.add_flag("-j,--json", settings.json, "one JSON object a line: fields, row texts, password, verdict");
   command.add_option("--encoding", settings.encoding,
                      "utf-8 (default) or cp932: the bytes of what is read (passwords, option values) and of output to "
                      "a file or pipe; a Windows console window always speaks Unicode, and so do arguments on Windows")
@@ -290,6 +301,12 @@ class CRun {
     return "argument " + std::to_string(argument) + " (" + QuotedForMessage(origin.input, m_argumentEncoding) + ")";
   }
 
+  // The message of a line or argument that gets an error record of its own, unless --quiet: the
+  // record says it already (a JSON record in its "error", a text one as the window's error).
+  void LineError(const RecordOrigin& origin, std::size_t argument, std::string_view reason) {
+    if (!m_settings.quiet) Error(Where(origin, argument), reason);
+  }
+
   // The end of a run: what is still buffered is written, and a failed write turns the status.
   ExitStatus Finish(ExitStatus status) {
     if (!m_out.Flush()) {
@@ -307,7 +324,7 @@ class CRun {
     origin.inputKept = false;
     const std::string reason =
         "not a valid password: the line is longer than " + std::to_string(kLongestLine) + " bytes";
-    Error(Where(origin, 0), reason);
+    LineError(origin, 0, reason);
     writer.Failure(origin, ExitStatus::InvalidPassword, FailureCode::LineTooLong, reason);
     return ExitStatus::InvalidPassword;
   }
@@ -349,7 +366,7 @@ class CRun {
     if (text.invalid) {
       origin.inputIsText = false;
       const std::string reason = "not valid UTF-8";
-      Error(Where(origin, argument), reason);
+      LineError(origin, argument, reason);
       writer.Failure(origin, ExitStatus::InvalidPassword, FailureCode::NotUtf8, reason);
       return ExitStatus::InvalidPassword;
     }
@@ -364,7 +381,7 @@ class CRun {
     };
     if (m_analysis.outcome != AnalysisOutcome::kReport) {
       const std::string reason = "not a valid password: " + WhyNotAPassword(text.shiftJis, m_analysis.refusal);
-      Error(Where(origin, argument), reason);
+      LineError(origin, argument, reason);
       writer.Failure(origin, ExitStatus::InvalidPassword, FailureCodeOf(text.shiftJis, m_analysis.refusal), reason,
                      m_settings.suggest ? suggestions() : nullptr);
       return ExitStatus::InvalidPassword;
@@ -418,8 +435,7 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
               "standard input");
   read->add_option("passwords", settings.passwords, "passwords, each one argument (quote it: it may hold spaces)")
       ->type_name("PASSWORD");
-  AddFileOption(*read, settings);
-  AddSuggestOption(*read, settings);
+  AddPasswordOptions(*read, settings);
   AddOutputOptions(*read, settings);
 
   CLI::App* judge = app.add_subcommand(
@@ -428,8 +444,7 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
   const FormOptionSet judgeForm = AddFormOptions(*judge);
   judge->add_flag("--form", settings.form, "judge the form even with no form option (its start values)");
   judge->add_option("passwords", settings.passwords, "passwords, each one argument")->type_name("PASSWORD");
-  AddFileOption(*judge, settings);
-  AddSuggestOption(*judge, settings);
+  AddPasswordOptions(*judge, settings);
   AddOutputOptions(*judge, settings);
 
   CLI::App* rows = app.add_subcommand(
@@ -447,9 +462,9 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
   };
   if (!arguments.empty() && !arguments[0].empty() && arguments[0][0] != '-' && !isCommand(arguments[0])) {
     COutputStream err(streams.err, TextEncoding::Utf8);
-    err.Write(std::string(kProgram) + ": unknown command " +
-              QuotedForMessage(arguments[0], argumentsAreUtf8 ? TextEncoding::Utf8 : TextEncoding::Cp932) +
-              " (create, read, judge or rows)\nRun with --help for the options and examples.\n");
+    err.Write(std::string(kProgram) + ": " +
+              UnknownCommandMessage(app, arguments[0], argumentsAreUtf8 ? TextEncoding::Utf8 : TextEncoding::Cp932) +
+              "\nRun with --help for the options and examples.\n");
     return static_cast<int>(ExitStatus::Usage);
   }
 
@@ -462,7 +477,9 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
     return PrintAnswer(std::string(e.what()) + "\n", streams);
   } catch (const CLI::ParseError& e) {
     COutputStream err(streams.err, TextEncoding::Utf8);
-    err.Write(std::string(kProgram) + ": " + e.what() + "\nRun with --help for the options and examples.\n");
+    err.Write(std::string(kProgram) + ": " +
+              UsageErrorMessage(app, e, argumentsAreUtf8 ? TextEncoding::Utf8 : TextEncoding::Cp932) +
+              "\nRun with --help for the options and examples.\n");
     return static_cast<int>(ExitStatus::Usage);
   }
 

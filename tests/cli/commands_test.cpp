@@ -81,7 +81,7 @@ TEST(CliCommands, BadArgumentsAreNamedOnStandardErrorWithStatus64) {
   const std::vector<std::string> tooMany{"judge", "--client", "3", kTypedStart};
   const Case cases[] = {
       {"an unknown option", {"create", "--bogus"}, 64, "", "--bogus"},
-      {"no command", {}, 64, "", "subcommand"},
+      {"no command", {}, 64, "", "no command given"},
       {"an unknown command", {"make"}, 64, "", "make"},
       {"a row number beyond the list", {"create", "--client", "424"}, 64, "", "--client: row 424 is out of range 0..423"},
       {"a negative row", {"create", "--reward-type", "-1"}, 64, "", "--reward-type: row -1 is out of range 0..4"},
