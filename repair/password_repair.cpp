@@ -19,8 +19,6 @@
 namespace quorvel {
 namespace {
 
-constexpr int kSymbolValues = 128;
-
 bool MailTypeRight(const MailSymbols& s) { return MailTypeOf(s) == kRescueMailType; }
 
 RepairEdit Edit(RepairEditKind kind, int symbol, int typed, int held) {
