@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "catalogs/catalogs.h"
 #include "codec/decode_mail.h"
@@ -20,6 +21,20 @@ namespace quorvel {
 namespace {
 
 bool MailTypeRight(const MailSymbols& s) { return MailTypeOf(s) == kRescueMailType; }
+
+// Symbols that no field reads and the game passes over: a change there makes no other mission, so
+// none is proposed, and a missing one is given the 0 that made passwords hold.
+constexpr bool IsUnread(int symbol) { return symbol == 5 || symbol == 13; }
+
+// The symbols with every bit that no field reads cleared (s5, s13, the reserved bits of s3): two
+// passwords carry one mission exactly when these are equal, since every other bit is one bit of one
+// field, and the verdict reads nothing else.
+MailSymbols MissionKey(MailSymbols s) {
+  s[5] = 0;
+  s[13] = 0;
+  s[3] &= 0x07;
+  return s;
+}
 
 RepairEdit Edit(RepairEditKind kind, int symbol, int typed, int held) {
   return {kind, static_cast<int8_t>(symbol), static_cast<int8_t>(TextPositionOf(symbol)), static_cast<int16_t>(typed),
@@ -57,6 +72,7 @@ void SearchSeventeen(const MailSymbols& typed, Search& search) {
   MailSymbols s = typed;
   // One symbol changed: it needs the term that brings the balance to 0.
   for (int p = 0; p < kSymbolCount; ++p) {
+    if (IsUnread(p)) continue;
     const uint8_t was = typed[p];
     const auto needed = static_cast<uint8_t>(cb.Term(p, was) - balance);
     for (const uint8_t v : cb.ValuesWithTerm(p, needed)) {
@@ -77,7 +93,8 @@ void SearchSeventeen(const MailSymbols& typed, Search& search) {
     std::swap(s[p], s[p + 1]);
   }
   std::array<const LookAlikeSymbols*, kSymbolCount> alikes;
-  for (int p = 0; p < kSymbolCount; ++p) alikes[p] = &LookAlikesOf(typed[p]);
+  static constexpr LookAlikeSymbols kNone{};
+  for (int p = 0; p < kSymbolCount; ++p) alikes[p] = IsUnread(p) ? &kNone : &LookAlikesOf(typed[p]);
   for (int p = 0; p < kSymbolCount; ++p) {
     const LookAlikeSymbols& first = *alikes[p];
     for (int a = 0; a < first.count; ++a) {
@@ -112,7 +129,10 @@ void SearchSixteen(const uint8_t* typed, Search& search) {
   for (int p = 0; p < kSymbolCount; ++p) {
     // s holds typed 0..p-1 in place and typed p.. one place on.
     const auto needed = static_cast<uint8_t>(-(front + fromBack[p]));
-    for (const uint8_t v : cb.ValuesWithTerm(p, needed)) {
+    constexpr uint8_t kZero[] = {0};
+    const std::span<const uint8_t> values = IsUnread(p) ? std::span<const uint8_t>(kZero, needed == 0 ? 1 : 0)
+                                                        : cb.ValuesWithTerm(p, needed);
+    for (const uint8_t v : values) {
       // Inserting a copy of the symbol before it gives what inserting there gave already.
       if (p > 0 && v == typed[p - 1]) continue;
       s[p] = v;
@@ -285,6 +305,17 @@ PasswordRepair RepairSymbols(const ScannedSymbols& scanned, int maxCandidates) {
     c.plausibility = PlausibilityOf(c.symbols, c.fields, c.verdict);
     order[i] = static_cast<uint16_t>(i);
   }
+  // One mission is listed once, by its text of the fewest edits and then the best: with the
+  // missions side by side, that one comes first.
+  std::vector<MailSymbols> missions(judged.size());
+  for (std::size_t i = 0; i < judged.size(); ++i) missions[i] = MissionKey(judged[i].symbols);
+  std::sort(order.begin(), order.end(), [&](uint16_t x, uint16_t y) {
+    if (missions[x] != missions[y]) return missions[x] < missions[y];
+    if (judged[x].editCount != judged[y].editCount) return judged[x].editCount < judged[y].editCount;
+    return Before(judged[x], judged[y]);
+  });
+  order.erase(std::unique(order.begin(), order.end(), [&](uint16_t x, uint16_t y) { return missions[x] == missions[y]; }),
+              order.end());
   std::sort(order.begin(), order.end(), [&judged](uint16_t x, uint16_t y) { return Before(judged[x], judged[y]); });
   std::vector<RepairCandidate>& unique = repair.candidates;
   const std::size_t given = std::min<std::size_t>(order.size(), static_cast<std::size_t>(std::max(maxCandidates, 0)));

@@ -8,7 +8,9 @@
 //
 // Reached from a text: one substitution (any of the 128 symbols), one swap of neighbours, one
 // missing or one extra character, and two look-alike substitutions (repair/look_alikes.txt). Every
-// candidate decodes, its checksum matches and its mail type is the rescue mail's.
+// candidate decodes, its checksum matches and its mail type is the rescue mail's. One mission is one
+// candidate: no two decode to the same fields, each is the text of its mission that the fewest edits
+// reach, and s5 and s13, which no field reads, are never changed (a missing one is given ０).
 #pragma once
 
 #include <array>

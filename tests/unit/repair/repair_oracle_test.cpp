@@ -1,10 +1,12 @@
 // The repair search against brute force: every edit made on the typed text itself, character by
-// character, and each result read by the decoder. The two must find the same passwords.
+// character, and each result read by the decoder. The two must find the same missions, each by its
+// fewest edits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <random>
-#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -45,40 +47,52 @@ std::vector<std::string> LookAlikeCharacters(const std::string& c) {
   return out;
 }
 
-// What the game would take as a password: it decodes, and neither its checksum nor its mail type
-// is refused.
-void AddIfWhole(const Characters& chars, std::set<std::string>& found) {
+// A mission as the game reads it: every field and the mail type, which is all the verdict reads.
+using Mission = std::vector<int32_t>;
+
+Mission MissionOf(const MailFields& f, const MailSymbols& s) {
+  return {f.objective, f.specialFlag, f.client,   f.target, f.item,  f.rewardCode, f.rewardItem,
+          f.rewardArea, f.mailText,   f.mailId, f.dungeon, f.floor, f.checksum,  (s[6] >> 1) & 0x0F};
+}
+
+// Each mission the game would take (it decodes, and neither its checksum nor its mail type is
+// refused), with the fewest edits that reach a text of it.
+using Reached = std::map<Mission, int>;
+
+void AddIfWhole(const Characters& chars, int edits, Reached& found) {
   const auto decoded = DecodeMail(Join(chars));
   if (!decoded) return;
   const Refusal r = JudgeMission(decoded->fields, &decoded->symbols).refusal;
-  if (r != Refusal::Checksum && r != Refusal::MailType) found.insert(std::string(decoded->echoLine));
+  if (r == Refusal::Checksum || r == Refusal::MailType) return;
+  const auto [at, added] = found.emplace(MissionOf(decoded->fields, decoded->symbols), edits);
+  if (!added) at->second = std::min(at->second, edits);
 }
 
-std::set<std::string> BruteForce(const Characters& typed) {
-  std::set<std::string> found;
+Reached BruteForce(const Characters& typed) {
+  Reached found;
   const std::size_t n = typed.size();
   for (std::size_t i = 0; i < n; ++i) {
     Characters t = typed;
     for (int v = 0; v < kSeparatorIndex; ++v) {
       t[i] = CharacterOf(v);
-      if (t[i] != typed[i]) AddIfWhole(t, found);
+      if (t[i] != typed[i]) AddIfWhole(t, 1, found);
     }
   }
   for (std::size_t i = 0; i + 1 < n; ++i) {
     Characters t = typed;
     std::swap(t[i], t[i + 1]);
-    AddIfWhole(t, found);
+    AddIfWhole(t, 1, found);
   }
   for (std::size_t i = 0; i < n; ++i) {
     Characters t = typed;
     t.erase(t.begin() + static_cast<std::ptrdiff_t>(i));
-    AddIfWhole(t, found);
+    AddIfWhole(t, 1, found);
   }
   for (std::size_t i = 0; i <= n; ++i) {
     for (int v = 0; v < kSeparatorIndex; ++v) {
       Characters t = typed;
       t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), CharacterOf(v));
-      AddIfWhole(t, found);
+      AddIfWhole(t, 1, found);
     }
   }
   for (std::size_t i = 0; i < n; ++i) {
@@ -88,7 +102,7 @@ std::set<std::string> BruteForce(const Characters& typed) {
           Characters t = typed;
           t[i] = a;
           t[j] = b;
-          AddIfWhole(t, found);
+          AddIfWhole(t, 2, found);
         }
       }
     }
@@ -198,12 +212,22 @@ TEST(RepairOracle, FindsWhatEveryEditOnTheTextFinds) {
     const PasswordRepair repair = RepairPassword(text, 1 << 20);
     if (repair.outcome == RepairOutcome::kAlreadyValid) continue;  // the mistake made another password
     ++compared;
-    std::set<std::string> searched;
+    // One candidate a mission, of its fewest edits, and none that changes a symbol no field reads.
+    Reached searched;
     for (const RepairCandidate& c : repair.candidates) {
-      EXPECT_TRUE(searched.insert(std::string(c.password)).second) << "listed twice";
+      EXPECT_TRUE(searched.emplace(MissionOf(c.fields, c.symbols), c.editCount).second) << "one mission twice";
       const auto edited = DecodeMail(Join(Apply(typed, c)));
       ASSERT_TRUE(edited.has_value()) << "round " << round;
       EXPECT_EQ(edited->echoLine, c.password) << "round " << round << ": its edits do not make it";
+      for (int i = 0; i < c.editCount; ++i) {
+        const RepairEdit& e = c.edits[i];
+        if (e.symbol != 5 && e.symbol != 13) continue;
+        EXPECT_NE(e.kind, RepairEditKind::kSubstitution) << "round " << round;
+        EXPECT_NE(e.kind, RepairEditKind::kLookAlike) << "round " << round;
+        if (e.kind == RepairEditKind::kMissing) {
+          EXPECT_EQ(e.held, 0) << "round " << round;
+        }
+      }
     }
     EXPECT_EQ(searched, BruteForce(typed)) << "round " << round;
     EXPECT_EQ(repair.outcome, searched.empty() ? RepairOutcome::kTooFar : RepairOutcome::kCandidates);
