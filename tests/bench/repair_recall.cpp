@@ -1,11 +1,13 @@
 // Recall of the repair step on a seeded random set: for each kind of mistake, on missions the game
-// takes and on random ones, how often the intended password comes first, is in the first three, and
-// is listed at all (among the 20 given), of the texts that need repair. A mistake that leaves a whole
+// takes and on random ones, how often the intended mission comes first, is in the first three, and
+// is listed at all (among the 20 given), of the texts that need repair. The mission, not the text:
+// a candidate keeps what was typed in the symbols that no field reads. A mistake that leaves a whole
 // password (a look-alike in an unused symbol, say) needs none: the "whole" column counts those, of
 // all texts. Run by hand: repair_recall [texts per cell] [seed].
 #include <cstdio>
 #include <cstdlib>
 
+#include "codec/decode_mail.h"
 #include "repair/password_repair.h"
 #include "tests/bench/repair_mistakes.h"
 
@@ -29,8 +31,9 @@ int main(int argc, char** argv) {
           continue;
         }
         candidates += repair.candidatesFound;
+        const MailFields intended = DecodeMail(m.intended)->fields;
         for (std::size_t r = 0; r < repair.candidates.size(); ++r) {
-          if (repair.candidates[r].password != m.intended) continue;
+          if (repair.candidates[r].fields != intended) continue;
           first += r == 0;
           top3 += r < 3;
           ++listed;
