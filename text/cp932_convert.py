@@ -6,7 +6,7 @@ agree on turning one into the other, so the build does it here and hands the com
 escapes. Six jobs:
 
   tables OUTPUT              the conversion tables behind text/shift_jis.h
-  catalog INPUT OUTPUT NAME ROWS MAX_BYTES [UTF8_OUTPUT]
+  catalog INPUT OUTPUT NAME ROWS_CONSTANT MAX_BYTES [UTF8_OUTPUT]
                              a catalog data file (one row a line) as a C++ row table; with
                              UTF8_OUTPUT also the same rows in UTF-8 as the table NAMEUtf8, in a file
                              of its own, so that only a program that uses it links it
@@ -194,7 +194,7 @@ def make_tables(output):
 
 # --- catalog ----------------------------------------------------------------------------------
 
-def make_catalog(input_path, output, name, rows, max_bytes, utf8_output=None):
+def make_catalog(input_path, output, name, rows_constant, max_bytes, utf8_output=None):
     text = read_utf8(input_path).replace("\r", "")
     if text.endswith("\n"):
         text = text[:-1]  # a final newline ends the last row; it does not start another
@@ -210,25 +210,25 @@ def make_catalog(input_path, output, name, rows, max_bytes, utf8_output=None):
             raise ConversionError(f"{where}: row {number - 1} has {len(data)} bytes, more than {max_bytes}")
         body.append(f'    "{escaped(data)}",  // {row}\n')
         utf8_body.append(f'    "{escaped(row.encode("utf-8"))}",  // {row}\n')
-    if len(lines) != rows:
-        raise ConversionError(f"{input_path}: {len(lines)} rows, but {name} has {rows}")
-    write_if_changed(
-        output,
-        f"// Generated from {name}'s data file by text/cp932_convert.py. Do not edit.\n"
-        '#include "catalogs/catalogs.h"\n\n'
-        "namespace quorvel {\n\n"
-        f"const char* const {name}[{rows}] = {{\n" + "".join(body) + "};\n\n"
-        "}  // namespace quorvel\n",
-    )
-    if utf8_output is not None:
-        write_if_changed(
-            utf8_output,
+    # The row count stands once, in catalogs/catalogs.h: the table takes the size of its data, and
+    # the build stops where the two differ.
+    file_name = os.path.basename(input_path)
+
+    def table(table_name, rows):
+        return (
             f"// Generated from {name}'s data file by text/cp932_convert.py. Do not edit.\n"
+            "#include <iterator>\n\n"
             '#include "catalogs/catalogs.h"\n\n'
             "namespace quorvel {\n\n"
-            f"const char* const {name}Utf8[{rows}] = {{\n" + "".join(utf8_body) + "};\n\n"
-            "}  // namespace quorvel\n",
+            f"const char* const {table_name}[] = {{\n" + "".join(rows) + "};\n"
+            f"static_assert(std::size({table_name}) == {rows_constant},\n"
+            f'              "{file_name} has {len(lines)} rows, not {rows_constant} (catalogs/catalogs.h)");\n\n'
+            "}  // namespace quorvel\n"
         )
+
+    write_if_changed(output, table(name, body))
+    if utf8_output is not None:
+        write_if_changed(utf8_output, table(f"{name}Utf8", utf8_body))
 
 
 # --- pairs ----------------------------------------------------------------------------------
@@ -403,7 +403,7 @@ def main(argv):
         if len(argv) == 3 and argv[1] == "tables":
             make_tables(argv[2])
         elif len(argv) in (7, 8) and argv[1] == "catalog":
-            make_catalog(argv[2], argv[3], argv[4], int(argv[5]), int(argv[6]), argv[7] if len(argv) == 8 else None)
+            make_catalog(argv[2], argv[3], argv[4], argv[5], int(argv[6]), argv[7] if len(argv) == 8 else None)
         elif len(argv) in (4, 5) and argv[1] == "source":
             convert_source(argv[2], argv[3], argv[4] if len(argv) == 5 else argv[2])
         elif len(argv) in (4, 5) and argv[1] == "utf8-source":

@@ -1,7 +1,7 @@
 // The game's own tables behind its acceptance checks, one struct per row of validity/data/*.tsv.
 //
-// The tables are generated at build time (validity/generate_table.cmake), which stops the build when
-// a file lacks its header or row count. Dense tables are indexed by their first column; sparse ones
+// The tables are generated at build time (text/rule_table.py), which stops the build when a file
+// lacks its header, and the compiler when a dense table does not cover every row or value it is for. Dense tables are indexed by their first column; sparse ones
 // are sorted by their key and searched. The Find... functions take any 32-bit value and answer
 // nullptr (or false) for one that the table does not hold, so no caller can read outside a table.
 #pragma once

@@ -1,5 +1,6 @@
 """The build's text converter (text/cp932_convert.py): what it writes, and the inputs it refuses
-with the file and line. Run by ctest: python3 converter_test.py CONVERTER."""
+with the file and line. Run by ctest: python3 converter_test.py CONVERTER CXX SOURCE_ROOT (the
+compiler and the tree, to compile what it writes)."""
 
 import os
 import subprocess
@@ -8,6 +9,8 @@ import tempfile
 import unittest
 
 CONVERTER = sys.argv.pop(1) if len(sys.argv) > 1 else None
+CXX = sys.argv.pop(1) if len(sys.argv) > 1 else None
+SOURCE_ROOT = sys.argv.pop(1) if len(sys.argv) > 1 else None
 
 
 def run(*args):
@@ -31,10 +34,10 @@ class Work(unittest.TestCase):
 
 
 class Catalog(Work):
-    def catalog(self, text, rows=3):
+    def catalog(self, text):
         source = self.write("rows.txt", text)
         out = os.path.join(self.folder.name, "rows.cpp")
-        return source, out, run("catalog", source, out, "TestCatalog", str(rows), "30")
+        return source, out, run("catalog", source, out, "TestCatalog", "kTestRows", "30")
 
     def test_rows_become_escapes_that_stand_for_their_code_page_932_bytes(self):
         _, out, result = self.catalog("ソ表能\n???\nｷｬﾝｾﾙ\n")
@@ -43,31 +46,44 @@ class Catalog(Work):
         self.assertIn('"\\203\\134\\225\\134\\224\\134",  // ソ表能', text)
         self.assertIn('"???",', text)
         self.assertIn('"\\267\\254\\335\\276\\331",', text)
-        self.assertIn("const char* const TestCatalog[3] = {", text)
+        self.assertIn("const char* const TestCatalog[] = {", text)
 
     def test_the_same_rows_in_utf8_in_a_file_of_their_own(self):
         source = self.write("rows.txt", "ソ表能\n???\nｷｬﾝｾﾙ\n")
         out = os.path.join(self.folder.name, "rows.cpp")
         utf8_out = os.path.join(self.folder.name, "rows_utf8.cpp")
-        result = run("catalog", source, out, "TestCatalog", "3", "30", utf8_out)
+        result = run("catalog", source, out, "TestCatalog", "kTestRows", "30", utf8_out)
         self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertIn("const char* const TestCatalog[3] = {", self.read(out))
+        self.assertIn("const char* const TestCatalog[] = {", self.read(out))
         text = self.read(utf8_out)
-        self.assertIn("const char* const TestCatalogUtf8[3] = {", text)
+        self.assertIn("const char* const TestCatalogUtf8[] = {", text)
         self.assertIn('"\\343\\202\\275\\350\\241\\250\\350\\203\\275",  // ソ表能', text)
         self.assertIn('"???",', text)
-        self.assertNotIn("TestCatalog[3]", text)
+        self.assertNotIn("TestCatalog[]", text)
+
+    def test_the_build_stops_where_the_rows_are_not_the_count_of_catalogs_h(self):
+        if CXX is None:
+            self.skipTest("no compiler given")
+        prelude = self.write("prelude.h", "namespace quorvel { inline constexpr int kTestRows = 3; }\n")
+        for text, compiles in [("a\nb\nc\n", True), ("a\nb\n", False), ("a\nb\nc\nd\n", False)]:
+            _, out, result = self.catalog(text)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            build = subprocess.run([CXX, "-std=c++20", "-fsyntax-only", "-I", SOURCE_ROOT, "-include", prelude, out],
+                                   capture_output=True, text=True)
+            self.assertEqual(build.returncode == 0, compiles, build.stderr)
+            if not compiles:
+                self.assertIn("rows.txt has", build.stderr)
+                self.assertIn("rows, not kTestRows (catalogs/catalogs.h)", build.stderr)
 
     def test_refuses_with_the_file_and_line(self):
         thirty_one = "あ" * 15 + "A"
         cases = [
-            ("ok\n\u301c\nok\n", 3, ':2: "\u301c" (U+301C) has no code page 932 form'),
-            ("ok\n" + thirty_one + "\nok\n", 3, ":2: row 1 has 31 bytes, more than 30"),
-            ("ok\n\nok\n", 3, ":2: row 1 is empty"),
-            ("ok\nok\n", 3, ": 2 rows, but TestCatalog has 3"),
+            ("ok\n\u301c\nok\n", ':2: "\u301c" (U+301C) has no code page 932 form'),
+            ("ok\n" + thirty_one + "\nok\n", ":2: row 1 has 31 bytes, more than 30"),
+            ("ok\n\nok\n", ":2: row 1 is empty"),
         ]
-        for text, rows, message in cases:
-            source, out, result = self.catalog(text, rows)
+        for text, message in cases:
+            source, out, result = self.catalog(text)
             self.assertEqual(result.returncode, 1, text)
             self.assertIn(source + message, result.stderr)
             self.assertFalse(os.path.exists(out))
