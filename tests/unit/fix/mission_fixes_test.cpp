@@ -1,0 +1,279 @@
+// The fix step: its one-change fixes against brute force (every value of every field the form uses,
+// each judged by the verdict), ordered here by the rule written out independently; every fix taken,
+// changing only what it names; and literal cases of the order and of two-change fixes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "catalogs/catalogs.h"
+#include "codec/mail_codec.h"
+#include "fix/mission_fixes.h"
+#include "form/form_fields.h"
+#include "form/mail_from_form.h"
+#include "validity/mission_verdict.h"
+#include "validity/rule_tables.h"
+
+namespace quorvel {
+namespace {
+
+using F = FormField;
+
+bool Taken(const MailFormState& form) {
+  const MissionVerdict v = JudgeCreatedMission(MailFieldsFromForm(form));
+  return v.Accepted() && !v.Has(Note::FloorZero) && v.unfitNumbers == 0;
+}
+
+int32_t& At(MailFormState& form, F field) { return form.*FieldInfo(field).member; }
+int32_t Of(const MailFormState& form, F field) { return form.*FieldInfo(field).member; }
+
+// The values that brute force tries for a field: every row of a list; for a typed number a span well
+// beyond what a password holds on both sides.
+std::vector<int32_t> ValuesToTry(F field) {
+  const FormFieldInfo& info = FieldInfo(field);
+  std::vector<int32_t> values;
+  if (info.kind == FieldKind::kList) {
+    for (int32_t r = 0; r < info.rowCount; ++r) values.push_back(r);
+  } else {
+    const int32_t high = field == F::kFloor ? 300 : field == F::kMailText ? 600 : 70000;
+    for (int32_t v = -3; v <= high; ++v) values.push_back(v);
+  }
+  return values;
+}
+
+// The rows that a refusal points at, by list, in the order they are offered.
+std::vector<F> PointedLists(Refusal r) {
+  switch (r) {
+    case Refusal::Objective: return {F::kObjective};
+    case Refusal::DeliverNotAllowed: return {F::kDungeon, F::kObjective};
+    case Refusal::Dungeon: case Refusal::FloorBeyondLast: case Refusal::FloorForbidden:
+    case Refusal::FriendAreaRankTooLow: return {F::kDungeon};
+    case Refusal::Client: return {F::kClient};
+    case Refusal::Target: case Refusal::TargetNotClient: return {F::kTarget};
+    case Refusal::MissionItem: return {F::kItem};
+    case Refusal::FindItem: return {F::kDungeon, F::kItem};
+    case Refusal::RewardCode: return {F::kRewardType};
+    case Refusal::RewardItem: return {F::kRewardItem};
+    case Refusal::AreaField: case Refusal::FriendAreaNotOffered: return {F::kRewardArea};
+    default: return {};
+  }
+}
+
+struct Single {
+  F field;
+  int32_t to;
+  std::tuple<int, int, int64_t, int32_t> key;  // tier, list order within the tier, distance, value
+  MailFields read;
+};
+
+// Every taken single change, ordered by the rule, one mission each, typed numbers at their nearest.
+std::vector<Single> OracleSingles(const MailFormState& form) {
+  const MailFields formRecord = MailFieldsFromForm(form);
+  const Refusal refusal = JudgeCreatedMission(formRecord).refusal;
+  const std::vector<F> pointed = PointedLists(refusal);
+  std::vector<Single> singles;
+  for (int i = 0; i < kFormFieldCount; ++i) {
+    const F field = static_cast<F>(i);
+    if (!FieldEnabled(form, field)) continue;
+    const FormFieldInfo& info = FieldInfo(field);
+    const int32_t current = Of(form, field);
+    std::vector<Single> ofField;
+    for (int32_t v : ValuesToTry(field)) {
+      if (v == current) continue;
+      MailFormState changed = form;
+      At(changed, field) = v;
+      if (!Taken(changed)) continue;
+      Single s{field, v, {}, ReadByTheGame(MailFieldsFromForm(changed))};
+      if (info.kind != FieldKind::kList) {
+        s.key = {0, i, std::llabs(int64_t{v} - current), v};
+      } else if (current >= 0 && current < info.rowCount && std::strcmp(info.rows[v], info.rows[current]) == 0) {
+        s.key = {1, i, 0, v};
+      } else {
+        const auto p = std::find(pointed.begin(), pointed.end(), field);
+        bool isPointed = p != pointed.end();
+        if (isPointed && refusal == Refusal::FindItem) {
+          const FindableItem* found = field == F::kDungeon ? FindFindableItem(v, formRecord.item)
+                                                            : FindFindableItem(formRecord.dungeon, v);
+          isPointed = found != nullptr && found->passes;
+        }
+        s.key = isPointed ? std::tuple<int, int, int64_t, int32_t>{2, static_cast<int>(p - pointed.begin()), 0, v}
+                          : std::tuple<int, int, int64_t, int32_t>{3, i, 0, v};
+      }
+      ofField.push_back(s);
+    }
+    if (info.kind != FieldKind::kList && !ofField.empty()) {
+      ofField = {*std::min_element(ofField.begin(), ofField.end(),
+                                   [](const Single& a, const Single& b) { return a.key < b.key; })};
+    }
+    singles.insert(singles.end(), ofField.begin(), ofField.end());
+  }
+  std::stable_sort(singles.begin(), singles.end(), [](const Single& a, const Single& b) { return a.key < b.key; });
+  std::vector<Single> distinct;
+  for (const Single& s : singles) {
+    if (std::none_of(distinct.begin(), distinct.end(), [&](const Single& d) { return d.read == s.read; })) {
+      distinct.push_back(s);
+    }
+  }
+  return distinct;
+}
+
+// Every fix: taken, its verdict and password the form's, the form changed in exactly the fields it
+// names, from the form's values; no two the same mission; a two-change fix needs both changes.
+void ExpectSoundFixes(const MailFormState& form, const std::vector<MissionFix>& fixes) {
+  std::set<std::string> passwords;
+  bool twoSeen = false;
+  for (const MissionFix& fix : fixes) {
+    ASSERT_TRUE(fix.changeCount == 1 || fix.changeCount == 2);
+    EXPECT_TRUE(Taken(fix.form));
+    EXPECT_TRUE(fix.verdict.Accepted());
+    EXPECT_EQ(fix.record, MailFieldsFromForm(fix.form));
+    EXPECT_EQ(fix.password, RenderPassword(EncodeMail(MailFieldsFromForm(fix.form))));
+    EXPECT_TRUE(passwords.insert(std::string(fix.password.View())).second) << "a mission given twice";
+    EXPECT_FALSE(twoSeen && fix.changeCount == 1) << "a one-change fix after a two-change one";
+    twoSeen = twoSeen || fix.changeCount == 2;
+    for (int i = 0; i < kFormFieldCount; ++i) {
+      const F field = static_cast<F>(i);
+      const auto named = std::find_if(fix.Changes().begin(), fix.Changes().end(),
+                                      [&](const FixChange& c) { return c.field == field; });
+      if (named == fix.Changes().end()) {
+        EXPECT_EQ(Of(fix.form, field), Of(form, field)) << FieldInfo(field).name << " changed unnamed";
+      } else {
+        EXPECT_TRUE(FieldEnabled(fix.form, field)) << FieldInfo(field).name << " changed but unused";
+        EXPECT_EQ(named->from, Of(form, field));
+        EXPECT_EQ(named->to, Of(fix.form, field));
+        EXPECT_NE(named->from, named->to);
+      }
+    }
+    if (fix.changeCount == 2) {
+      EXPECT_NE(fix.changes[0].field, fix.changes[1].field);
+      for (const FixChange& c : fix.Changes()) {
+        MailFormState alone = form;
+        At(alone, c.field) = c.to;
+        EXPECT_FALSE(Taken(alone)) << FieldInfo(c.field).name << " " << c.to << " would do alone";
+      }
+    }
+  }
+}
+
+// What wants a fix, named for the test's coverage: the refusal, or the note.
+std::string KindOf(const MailFormState& form) {
+  const MissionVerdict v = JudgeCreatedMission(MailFieldsFromForm(form));
+  if (v.unfitNumbers != 0) return "unfit number, refusal " + std::to_string(static_cast<int>(v.refusal));
+  if (!v.Accepted()) return "refusal " + std::to_string(static_cast<int>(v.refusal));
+  return v.Has(Note::FloorZero) ? "floor zero" : "";
+}
+
+// Forms near the start form and near each other: each field kept, or set to a random row or number
+// (floors often deep or zero; in hidden mode 文面 and ID sometimes beyond their bits).
+std::map<std::string, std::vector<MailFormState>> SeededForms(int perKind) {
+  std::mt19937 random(25);
+  const auto pick = [&](int32_t n) { return std::uniform_int_distribution<int32_t>(0, n - 1)(random); };
+  std::map<std::string, std::vector<MailFormState>> byKind;
+  for (int attempt = 0; attempt < 60000; ++attempt) {
+    MailFormState form;
+    form.m_nObjective = pick(kObjectiveRows);
+    form.m_nRewardType = pick(kRewardTypeRows);
+    for (F list : {F::kClient, F::kTarget, F::kItem, F::kRewardItem, F::kRewardArea, F::kDungeon}) {
+      if (pick(3) != 0) At(form, list) = pick(FieldInfo(list).rowCount);
+    }
+    form.m_nFloor = pick(4) == 0 ? pick(140) : pick(4) == 0 ? 0 : 1 + pick(12);
+    if (pick(8) == 0) {
+      form.m_bHiddenMode = 1;
+      form.m_nMailText = pick(3) == 0 ? 256 + pick(300) : pick(256);
+      form.m_nMailId = pick(3) == 0 ? 65536 + pick(1000) : pick(65536);
+    }
+    const std::string kind = KindOf(form);
+    if (kind.empty() || byKind[kind].size() >= static_cast<std::size_t>(perKind)) continue;
+    byKind[kind].push_back(form);
+  }
+  return byKind;
+}
+
+TEST(MissionFixes, OneChangeFixesAreBruteForcesOnEveryKindOfRefusal) {
+  const auto byKind = SeededForms(8);
+  // Every refusal that the form's own rows and numbers can bring, and the two notes. (Its four
+  // areas are all offered with the friend-area reward, and its objective and reward rows all known.)
+  for (Refusal r : {Refusal::DeliverNotAllowed, Refusal::Dungeon, Refusal::FloorBeyondLast, Refusal::FloorForbidden,
+                    Refusal::Client, Refusal::Target, Refusal::MissionItem, Refusal::FindItem, Refusal::RewardItem,
+                    Refusal::FriendAreaRankTooLow}) {
+    EXPECT_TRUE(byKind.count("refusal " + std::to_string(static_cast<int>(r)))) << "no form refused for " << static_cast<int>(r);
+  }
+  EXPECT_TRUE(byKind.count("floor zero"));
+  EXPECT_TRUE(byKind.count("unfit number, refusal 0"));
+  int forms = 0, twoChangeFixes = 0;
+  for (const auto& [kind, forms_] : byKind) {
+    for (const MailFormState& form : forms_) {
+      SCOPED_TRACE(kind + ", form " + std::to_string(forms));
+      ++forms;
+      const std::vector<MissionFix> fixes = FixMission(form);
+      ExpectSoundFixes(form, fixes);
+      const std::vector<Single> oracle = OracleSingles(form);
+      std::vector<std::pair<F, int32_t>> expected, got;
+      for (std::size_t i = 0; i < oracle.size() && i < kMaxMissionFixes; ++i) expected.emplace_back(oracle[i].field, oracle[i].to);
+      for (const MissionFix& fix : fixes) {
+        if (fix.changeCount == 1) got.emplace_back(fix.changes[0].field, fix.changes[0].to);
+        twoChangeFixes += fix.changeCount == 2;
+      }
+      EXPECT_EQ(got, expected);
+      if (oracle.size() >= kMaxMissionFixes) {
+        EXPECT_EQ(fixes.size(), got.size()) << "two changes where one would do";
+      }
+    }
+  }
+  std::cout << forms << " forms of " << byKind.size() << " kinds, " << twoChangeFixes << " two-change fixes:";
+  for (const auto& entry : byKind) std::cout << " [" << entry.first << "]";
+  std::cout << "\n";
+  EXPECT_GT(twoChangeFixes, 0);
+}
+
+TEST(MissionFixes, NoneForAMissionTheGameTakes) {
+  EXPECT_TRUE(FixMission(MailFormState{}).empty());
+  MailFormState paysOddly;  // taken with a note that is no fault of the form's numbers
+  paysOddly.m_nRewardType = 2;
+  paysOddly.m_nRewardItem = 0;
+  EXPECT_TRUE(JudgeCreatedMission(MailFieldsFromForm(paysOddly)).Accepted());
+  EXPECT_TRUE(FixMission(paysOddly).empty());
+}
+
+TEST(MissionFixes, TheNearestFloorAndATwinComeFirst) {
+  MailFormState tooDeep;  // どうくつ (row 2) ends at floor 9, a boss floor: 8 is the nearest one allowed
+  tooDeep.m_nDungeon = 2;
+  tooDeep.m_nFloor = 12;
+  std::vector<MissionFix> fixes = FixMission(tooDeep);
+  ASSERT_FALSE(fixes.empty());
+  EXPECT_EQ(fixes[0].changeCount, 1);
+  EXPECT_EQ(fixes[0].changes[0].field, F::kFloor);
+  EXPECT_EQ(fixes[0].changes[0].from, 12);
+  EXPECT_EQ(fixes[0].changes[0].to, 8);
+  EXPECT_EQ(fixes.size(), static_cast<std::size_t>(kMaxMissionFixes));
+
+  MailFormState twin;  // row 68 shares its name with row 53, which takes missions
+  twin.m_nDungeon = 68;
+  fixes = FixMission(twin);
+  ASSERT_FALSE(fixes.empty());
+  EXPECT_EQ(fixes[0].changes[0].field, F::kDungeon);
+  EXPECT_EQ(fixes[0].changes[0].to, 53);
+  EXPECT_STREQ(DungeonCatalog[53], DungeonCatalog[68]);
+}
+
+TEST(MissionFixes, AskedForFewerGivesTheFirstOfThem) {
+  MailFormState tooDeep;
+  tooDeep.m_nDungeon = 2;
+  tooDeep.m_nFloor = 12;
+  const std::vector<MissionFix> all = FixMission(tooDeep);
+  const std::vector<MissionFix> five = FixMission(tooDeep, 5);
+  ASSERT_EQ(five.size(), 5u);
+  for (std::size_t i = 0; i < five.size(); ++i) EXPECT_EQ(five[i].password, all[i].password);
+  EXPECT_TRUE(FixMission(tooDeep, 0).empty());
+}
+
+}  // namespace
+}  // namespace quorvel
