@@ -381,4 +381,13 @@ bool WantsFix(const MissionVerdict& verdict) {
 
 std::vector<MissionFix> FixMission(const MailFormState& form, int maxFixes) { return CFixSearch(form, maxFixes).Run(); }
 
+bool RowHasTwin(FormField list, int32_t row) {
+  const FormFieldInfo& info = FieldInfo(list);
+  if (info.kind != FieldKind::kList) return false;
+  for (int32_t other = 0; other < info.rowCount; ++other) {
+    if (AreTwins(list, row, other)) return true;
+  }
+  return false;
+}
+
 }  // namespace quorvel

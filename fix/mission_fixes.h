@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "codec/mail_fields.h"
@@ -56,5 +57,13 @@ bool WantsFix(const MissionVerdict& verdict);
 
 // The fixes of a form, best first, at most maxFixes; none when its verdict wants none.
 std::vector<MissionFix> FixMission(const MailFormState& form, int maxFixes = kMaxMissionFixes);
+
+// Whether another row of the list has the same text.
+bool RowHasTwin(FormField list, int32_t row);
+
+// A change in the player's words, in UTF-8: 「フロアを８階に」, 「ダンジョンをとおぼえのもり（53）に」 (a
+// row that shares its text with another bears its number). A fix's changes are joined by 「、」.
+std::string FixChangeInWordsUtf8(const FixChange& change);
+std::string FixInWordsUtf8(const MissionFix& fix);
 
 }  // namespace quorvel

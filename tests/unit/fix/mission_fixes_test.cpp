@@ -21,6 +21,8 @@
 #include "form/mail_from_form.h"
 #include "validity/mission_verdict.h"
 #include "validity/rule_tables.h"
+#include "tests/support/shift_jis_text.h"
+#include "text/shift_jis.h"
 
 namespace quorvel {
 namespace {
@@ -253,6 +255,7 @@ TEST(MissionFixes, TheNearestFloorAndATwinComeFirst) {
   EXPECT_EQ(fixes[0].changes[0].field, F::kFloor);
   EXPECT_EQ(fixes[0].changes[0].from, 12);
   EXPECT_EQ(fixes[0].changes[0].to, 8);
+  EXPECT_EQ(FixInWordsUtf8(fixes[0]), Utf8(u8"フロアを８階に"));
   EXPECT_EQ(fixes.size(), static_cast<std::size_t>(kMaxMissionFixes));
 
   MailFormState twin;  // row 68 shares its name with row 53, which takes missions
@@ -262,6 +265,16 @@ TEST(MissionFixes, TheNearestFloorAndATwinComeFirst) {
   EXPECT_EQ(fixes[0].changes[0].field, F::kDungeon);
   EXPECT_EQ(fixes[0].changes[0].to, 53);
   EXPECT_STREQ(DungeonCatalog[53], DungeonCatalog[68]);
+  EXPECT_EQ(FixInWordsUtf8(fixes[0]), Utf8(u8"ダンジョンをとおぼえのもり（53）に"));
+}
+
+TEST(MissionFixes, TwoChangesInWords) {
+  MissionFix fix;
+  fix.changes = {FixChange{F::kClient, 0, 25}, FixChange{F::kMailId, 70000, 65535}};
+  fix.changeCount = 2;
+  EXPECT_EQ(FixInWordsUtf8(fix), Utf8(u8"依頼主を") + std::string(SpeciesCatalogUtf8[25]) + Utf8(u8"に、IDを６５５３５に"));
+  EXPECT_FALSE(RowHasTwin(F::kClient, 25));
+  EXPECT_TRUE(RowHasTwin(F::kClient, 413));
 }
 
 TEST(MissionFixes, AskedForFewerGivesTheFirstOfThem) {
