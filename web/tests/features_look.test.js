@@ -1,6 +1,6 @@
 // The features' panels (the QR code and image to post, the history) at a phone's width and a
 // desktop's, in the light and the dark scheme: no accessibility violation, nothing wider than the
-// screen, and a screenshot of each to look at.
+// screen, and a screenshot of each to look at; the history cleared, with its undo, too.
 const fs = require("node:fs");
 const { test, expect } = require("@playwright/test");
 const axeSource = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
@@ -36,6 +36,14 @@ for (const width of [360, 1280]) {
       }
       await page.locator("#keep").scrollIntoViewIfNeeded();
       await page.screenshot({ path: S.screenshotPath(`web-features-${width}px-${colorScheme}`), fullPage: true });
+
+      // Cleared, with 「元に戻す」 beside the clear button.
+      await page.click("#history-clear");
+      const cleared = await page.evaluate(() => window.axe.run({ include: [["#history-panel"]] }, { resultTypes: ["violations"] }));
+      expect(cleared.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`)).toEqual([]);
+      const undo = await page.locator("#history-undo").boundingBox();
+      expect(Math.min(undo.width, undo.height)).toBeGreaterThanOrEqual(24);
+      await page.locator("#history-panel").screenshot({ path: S.screenshotPath(`web-history-cleared-${width}px-${colorScheme}`) });
     });
   }
 }

@@ -1,8 +1,11 @@
 // The history: the last 50 passwords made and read on this device, newest first, each with its
-// mission in one line; choosing one reads it again; one button clears it; and the page stays
-// correct where storage is refused or full.
+// mission in one line, how it first came and when; choosing one reads it again; one button clears
+// it, and 「元に戻す」 puts it back; and the page stays correct where storage is refused or full.
 const { test, expect } = require("@playwright/test");
 const S = require("./support");
+
+// The entries' times are shown in the player's own time zone.
+test.use({ timezoneId: "Asia/Tokyo" });
 
 const forms = [
   { rows: { objective: 0, client: 1, target: 1, item: 55, "reward-type": 0, "reward-item": 67, "reward-area": 0, dungeon: 0 }, floor: "3" },
@@ -56,13 +59,43 @@ test("passwords made and read are listed newest first with their missions, kept,
   await expect(page.locator("#report")).toHaveText(expected.report);
   await expect(page.locator("#analysis-verdict")).toHaveText(expected.verdict);
   await expect(page.locator("#analysis-result")).toBeFocused();
-  expect((await entries(page))[0]).toEqual({ ...listed[2], kind: "解析" });
+  // Read again, a password made here is still one made here.
+  expect((await entries(page))[0]).toEqual(listed[2]);
 
   await page.click("#history-clear");
   await expect(page.locator("#history li")).toHaveCount(0);
+  await expect(page.locator("#history-message")).toHaveText("履歴を消去しました。");
+  await expect(page.getByRole("button", { name: "元に戻す" })).toBeFocused();
   await S.openPage(page);
   await expect(page.locator("#history li")).toHaveCount(0);
   expect(await page.evaluate(() => Object.keys(localStorage))).toEqual([]);
+});
+
+test("clearing can be undone, after what came since; each entry shows when it was last made or read", async ({ page }) => {
+  await page.clock.setFixedTime(new Date("2026-12-31T15:04:00+09:00"));
+  await S.openPage(page);
+  await makeAndRead(page);
+  const listed = await entries(page);
+  const times = () => page.locator("#history .history-time").evaluateAll((ts) => ts.map((t) => [t.textContent, t.dateTime]));
+  expect(await times()).toEqual(Array(3).fill(["2026/12/31 15:04", "2026-12-31T06:04:00.000Z"]));
+
+  await page.click("#history-clear");
+  await expect(page.locator("#history li")).toHaveCount(0);
+  await page.clock.setFixedTime(new Date("2027-01-02T09:30:00+09:00"));
+  await S.fillForm(page, forms[2]);
+  await page.click("#create");
+  await page.getByRole("button", { name: "元に戻す" }).click();
+  await expect(page.getByRole("button", { name: "元に戻す" })).toBeHidden();
+  await expect(page.locator("#history-message")).toBeEmpty();
+  // The one made since the clearing first, then the three put back as they were. forms[2]'s
+  // password was read before: put back, it is the one made now, and is not listed twice.
+  const [made] = S.nativeCreate([forms[2]]);
+  const back = await entries(page);
+  expect(back.map((e) => e.password)).toEqual([made.password, ...listed.map((e) => e.password).filter((p) => p !== made.password)]);
+  expect((await times())[0][0]).toBe("2027/01/02 09:30");
+  // Kept so: the same list after a reload.
+  await S.openPage(page);
+  expect(await entries(page)).toEqual(back);
 });
 
 test("the history holds the last 50, and a damaged record in storage is passed over", async ({ page }) => {

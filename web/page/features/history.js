@@ -1,6 +1,8 @@
 // The history: the last 50 passwords made and read on this device, newest first, each with its
-// mission in one line. It is kept in the browser's local storage and nowhere else. Where storage is
-// refused or full, the history still works for as long as the page is open, and says it is not kept.
+// mission in one line, how it first came (made or read) and when it was last made or read. It is
+// kept in the browser's local storage and nowhere else. Where storage is refused or full, the history
+// still works for as long as the page is open, and says it is not kept. Clearing it can be undone
+// for as long as the page is open.
 import { afterFirstPaint } from "../after_paint.js";
 import { showPassword } from "../views.js";
 
@@ -11,6 +13,11 @@ const kKinds = { made: "作成", read: "解析" };
 const kNotKept = "この端末には履歴を保存できないため、ページを閉じると消えます。";
 const kFull = "保存できる容量がいっぱいのため、履歴を保存できませんでした。";
 const kEmpty = "まだ履歴はありません。";
+const kCleared = "履歴を消去しました。";
+const kUndo = "元に戻す";
+
+// When an entry was made or read, in the player's own time: 2026/12/31 15:04.
+const kTimeFormat = new Intl.DateTimeFormat("ja-JP", { year: "numeric", month: "2-digit", day: "2-digit", hour: "2-digit", minute: "2-digit" });
 
 // The storage, or null where the browser refuses it (reading `localStorage` itself can throw).
 function openStorage() {
@@ -36,7 +43,8 @@ function parse(text) {
   return stored
     .filter((e) => e && typeof e.password === "string" && e.password.length <= 64 && e.kind in kKinds)
     .slice(0, kMost)
-    .map(({ password, kind }) => ({ password, kind }));
+    // An entry kept before entries had their times has none, and shows none.
+    .map(({ password, kind, at }) => ({ password, kind, at: Number.isFinite(at) ? at : null }));
 }
 
 // elements: { list, legend, clear, message }; missionLineOf(password): the mission in one line, or "";
@@ -50,11 +58,21 @@ export function startHistory(elements, missionLineOf, choose) {
   let entries = [];
   let problem = "";
   let loaded = false;
+  let cleared = null;  // the entries that the last clearing took away, until they are put back
+
+  // 「元に戻す」, beside the clear button while a clearing can be undone.
+  const undo = document.createElement("button");
+  undo.type = "button";
+  undo.id = "history-undo";
+  undo.textContent = kUndo;
+  undo.hidden = true;
+  elements.clear.after(undo);
 
   // Each entry's list item, made once: the page remembers a password at every press of メール作成,
   // and most presses only move an item to the top.
   let madeItems = new Map();
-  const itemOf = ({ password, kind }) => {
+  const keyOf = (entry) => `${entry.kind} ${entry.at} ${entry.password}`;
+  const itemOf = ({ password, kind, at }) => {
     const item = document.createElement("li");
     const button = document.createElement("button");
     button.type = "button";
@@ -69,6 +87,13 @@ export function startHistory(elements, missionLineOf, choose) {
     mission.className = "history-mission";
     mission.textContent = missionLineOf(password);
     button.append(label, text, mission);
+    if (at !== null) {
+      const time = document.createElement("time");
+      time.className = "history-time";
+      time.dateTime = new Date(at).toISOString();
+      time.textContent = kTimeFormat.format(at);
+      button.append(time);
+    }
     button.addEventListener("click", () => choose(password));
     item.append(button);
     return item;
@@ -77,14 +102,15 @@ export function startHistory(elements, missionLineOf, choose) {
   const render = () => {
     const items = new Map();
     for (const entry of entries) {
-      const key = `${entry.kind} ${entry.password}`;
+      const key = keyOf(entry);
       items.set(key, madeItems.get(key) ?? itemOf(entry));
     }
     madeItems = items;
     elements.list.replaceChildren(...items.values());
     elements.legend.hidden = ![...items.values()].some((item) => item.katakana);
     elements.clear.disabled = entries.length === 0;
-    elements.message.textContent = problem || (entries.length === 0 ? kEmpty : "");
+    undo.hidden = cleared === null;
+    elements.message.textContent = problem || (cleared !== null ? kCleared : entries.length === 0 ? kEmpty : "");
   };
 
   const save = () => {
@@ -115,18 +141,31 @@ export function startHistory(elements, missionLineOf, choose) {
 
   elements.clear.addEventListener("click", () => {
     load();
+    cleared = entries;
     entries = [];
     save();
     render();
+    undo.focus();
+  });
+  // Put back after what came since: the entries made or read after the clearing stay the newest.
+  undo.addEventListener("click", () => {
+    const since = new Set(entries.map((e) => e.password));
+    entries = [...entries, ...cleared.filter((e) => !since.has(e.password))].slice(0, kMost);
+    cleared = null;
+    save();
+    render();
+    elements.clear.focus();
   });
   afterFirstPaint(load);
 
   return {
-    // A password made ("made") or read ("read"), as the page shows it; it moves to the top.
+    // A password made ("made") or read ("read"), as the page shows it; it moves to the top with the
+    // time, and keeps how it first came.
     remember(password, kind) {
       if (password === "") return;
       load();
-      entries = [{ password, kind }, ...entries.filter((e) => e.password !== password)].slice(0, kMost);
+      const first = entries.find((e) => e.password === password)?.kind ?? kind;
+      entries = [{ password, kind: first, at: Date.now() }, ...entries.filter((e) => e.password !== password)].slice(0, kMost);
       save();
       render();
     },
