@@ -2,6 +2,7 @@
 // ASCII, which Shift-JIS keeps as it is; a percent-encoded password is UTF-8.
 #include "repair/pasted_password.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -69,13 +70,29 @@ std::optional<std::string> UnescapedShiftJis(std::string_view shiftJis) {
   return std::move(converted.text);
 }
 
+// The first run of 17 symbols of the text that is a whole password, when the text holds two symbols
+// or more beside it. One too many is a slip of typing, which the repair step shows as such.
+std::optional<MailSymbols> WholePasswordInside(std::string_view shiftJis) {
+  const std::vector<uint8_t> symbols = ScanEverySymbol(shiftJis);
+  if (symbols.size() < kSymbolCount + 2) return std::nullopt;
+  for (std::size_t start = 0; start + kSymbolCount <= symbols.size(); ++start) {
+    MailSymbols run;
+    std::memcpy(run.data(), symbols.data() + start, kSymbolCount);
+    if (IsWholePassword(run)) return run;
+  }
+  return std::nullopt;
+}
+
 // What a link's fragment carries: a token, or the password percent-encoded; anything else is a link
 // cut short or damaged.
 PastedPassword FromFragment(std::string_view fragment) {
   std::optional<MailSymbols> symbols;
   if (fragment.size() == kShareTokenLength) symbols = ReadShareToken(fragment);
   if (!symbols) {
-    if (const auto unescaped = UnescapedShiftJis(fragment)) symbols = DecodedSymbols(*unescaped);
+    if (const auto unescaped = UnescapedShiftJis(fragment)) {
+      symbols = DecodedSymbols(*unescaped);
+      if (!symbols) symbols = WholePasswordInside(*unescaped);
+    }
   }
   if (!symbols) return {PastedSource::kDamagedLink, {}};
   return {PastedSource::kLink, *symbols};
@@ -127,31 +144,22 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// A character of the page's fragments that no typed password holds: the reading passes a lower-case
+// letter over, and has no "_" or "%".
+bool IsLinkOnly(char c) { return IsAsciiLower(c) || c == '_' || c == '%'; }
+
 // A text that is a fragment alone ("#" and a fragment's characters, nothing else) and looks like one
-// of the page's: a token's length, or a character that no typed password holds (a lower-case letter,
-// "_", "%"). A typed password may start with "#" too, and is no link.
+// of the page's: a token's length, or a character that no typed password holds. A typed password may
+// start with "#" too, and is no link.
 std::optional<std::string_view> FragmentAlone(std::string_view text) {
   text = Trimmed(text);
   if (text.size() < 2 || text.front() != '#') return std::nullopt;
   const std::string_view fragment = FragmentAt(text, 1);
   if (fragment.size() != text.size() - 1) return std::nullopt;
   bool linkShaped = fragment.size() == kShareTokenLength;
-  for (char c : fragment) linkShaped = linkShaped || IsAsciiLower(c) || c == '_' || c == '%';
+  for (char c : fragment) linkShaped = linkShaped || IsLinkOnly(c);
   if (!linkShaped) return std::nullopt;
   return fragment;
-}
-
-// The first run of 17 symbols of the text that is a whole password, when the text holds two symbols
-// or more beside it. One too many is a slip of typing, which the repair step shows as such.
-std::optional<MailSymbols> WholePasswordInside(std::string_view shiftJis) {
-  const std::vector<uint8_t> symbols = ScanEverySymbol(shiftJis);
-  if (symbols.size() < kSymbolCount + 2) return std::nullopt;
-  for (std::size_t start = 0; start + kSymbolCount <= symbols.size(); ++start) {
-    MailSymbols run;
-    std::memcpy(run.data(), symbols.data() + start, kSymbolCount);
-    if (IsWholePassword(run)) return run;
-  }
-  return std::nullopt;
 }
 
 // A whole password in a text that is none as it stands: among other characters, or percent-encoded.
@@ -180,8 +188,12 @@ PastedPassword FindPastedPassword(std::string_view shiftJisText) {
     if (const auto inside = PasswordInside(rest)) return {PastedSource::kInText, *inside};
     return {PastedSource::kDamagedLink, {}};
   }
+  // A fragment alone that is damaged, but of capitals and digits only, may still be a typed password.
+  if (const auto fragment = FragmentAlone(shiftJisText)) {
+    const PastedPassword read = FromFragment(*fragment);
+    if (read.source == PastedSource::kLink || std::any_of(fragment->begin(), fragment->end(), IsLinkOnly)) return read;
+  }
   if (DecodeMail(shiftJisText)) return {PastedSource::kWholeText, {}};
-  if (const auto fragment = FragmentAlone(shiftJisText)) return FromFragment(*fragment);
   if (const auto inside = PasswordInside(shiftJisText)) return {PastedSource::kInText, *inside};
   return {};
 }

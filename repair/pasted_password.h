@@ -32,8 +32,9 @@ struct PastedPassword {
 
 // Share links (an address with "/" or ".htm" before its "#") are read first: the first that carries
 // a password gives it. When none does, a whole password elsewhere in the text is taken, and failing
-// that the link is damaged. A text with no link: the text as it stands when it decodes; a fragment
-// alone; a whole password inside it, the first when there are several; the same in the text with
+// that the link is damaged. A text with no link: a fragment alone ("#" and a token, or a fragment
+// with a character no typed password holds); the text as it stands when it decodes; a whole password
+// inside it, the first when there are several; the same in the text with
 // its percent escapes decoded.
 PastedPassword FindPastedPassword(std::string_view shiftJisText);
 

@@ -1,9 +1,9 @@
 """Makes the one self-contained page: the template with the style, the bundled script
 (bundle_page.mjs: the page's modules and the core's ES module) and the core's wasm put in place.
 The wasm comes as an LZ4 frame (the payload) and goes into a comment in base64
-(page/core_payload.js reads it).
+(page/core_payload.js reads it); the favicon, a PNG, goes into its data: address in base64.
 
-  python3 assemble_page.py TEMPLATE STYLE SCRIPT PAYLOAD OUTPUT
+  python3 assemble_page.py TEMPLATE STYLE SCRIPT PAYLOAD ICON OUTPUT
 """
 import base64
 import pathlib
@@ -11,11 +11,12 @@ import re
 import sys
 
 
-def main(template, style, script, payload, output):
+def main(template, style, script, payload, icon, output):
     read = lambda path: pathlib.Path(path).read_text(encoding="utf-8")
     # A comment's text may hold neither "--" nor ">": base64 (not its URL form) has neither.
     core = base64.b64encode(pathlib.Path(payload).read_bytes()).decode("ascii")
-    parts = {"STYLE": read(style), "SCRIPT": read(script), "CORE": core}
+    icon_base64 = base64.b64encode(pathlib.Path(icon).read_bytes()).decode("ascii")
+    parts = {"STYLE": read(style), "SCRIPT": read(script), "CORE": core, "ICON": icon_base64}
     html = read(template)
     for name, text in parts.items():
         # Inlined text must not end its own element early.
@@ -30,6 +31,6 @@ def main(template, style, script, payload, output):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 7:
         sys.exit(__doc__)
     main(*sys.argv[1:])

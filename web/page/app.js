@@ -9,11 +9,21 @@ import { CoreStopped, loadQuorvelCore } from "./core_loader.js";
 import { copyText } from "./copy_text.js";
 import { startFeatures } from "./features/features.js";
 import { addListSearch } from "./features/list_search.js";
+import { refusedNoteOf, showVerdict } from "./verdict_look.js";
 import { showPassword, showReport, showSuggestions } from "./views.js";
 
-// The window's own texts for a copy; the one for a text that is no password is the core's.
-const kCopied = "コピーしました。";
+// The page's texts for a copy, each naming what was copied; the one for a text that is no password
+// is the core's.
+const kCopiedPassword = "パスワードをコピーしました。";
+const kCopiedLink = "リンクをコピーしました。";
+const kCopiedReport = "解析結果をコピーしました。";
 const kCopyFailed = "コピーできませんでした。";
+// What the page says when it took the password out of a pasted text, and of a link it cannot read.
+const kReadFromText = "貼り付けた文からパスワードを読み取りました。";
+const kReadFromLink = "貼り付けたリンクからパスワードを読み取りました。";
+const kDamagedLink = "リンクが途中で切れているか、壊れています。リンクを最後までもう一度コピーしてください。";
+// もしかして comes by itself once the player stops typing for this long (ms); the button at once.
+const kLiveSuggestDelay = 300;
 // A pasted chat line is far shorter; a longer text is cut before it reaches the core.
 const kPasswordLimit = 2000;
 const kPasswordCut = "長すぎるため、先頭の2,000文字だけを解析します。";
@@ -34,6 +44,7 @@ let hiddenMode = false;
 let formVerdict = "";
 let shownReport = "";
 let invalidPasswordText = "";
+let liveSuggestTimer = 0;
 
 // A field's id in the page, from its name in the core's table: "rewardType" is "reward-type".
 const idOf = (name) => name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`);
@@ -157,6 +168,7 @@ function clearPassword() {
   $("copy-password").hidden = true;
   $("share").hidden = true;
   showMessage($("create-message"), "", "");
+  showMessage($("create-warning"), "", "");
 }
 
 // The form's verdict is built here, when the form changes, and nowhere else.
@@ -165,7 +177,7 @@ function formChanged() {
   updateSpinValues();
   clearPassword();
   formVerdict = core.formVerdict(readForm());
-  $("verdict").textContent = formVerdict;
+  showVerdict($("verdict"), formVerdict);
 }
 
 function step(input, delta) {
@@ -182,6 +194,7 @@ function createMail(event) {
   $("copy-password").hidden = false;
   $("share").hidden = false;
   showMessage($("create-message"), "", "");
+  showMessage($("create-warning"), refusedNoteOf(formVerdict), "error");
   features.show(password, formVerdict, "made");
 }
 
@@ -191,7 +204,7 @@ function showAnalysis(result) {
   if (!report) $("report").replaceChildren();
   $("kana-legend").hidden = !anyKatakana;
   // Only a password's verdict stands beside its report; the form's stays with the form.
-  $("analysis-verdict").textContent = result.verdictOfPassword ? result.verdict : "";
+  showVerdict($("analysis-verdict"), result.verdictOfPassword ? result.verdict : "");
   shownReport = report ? result.report : "";
   // The report's first line is the password as the core read it.
   if (report) features.show(result.report.slice(0, result.report.indexOf("\n")), result.verdict, "read");
@@ -209,13 +222,46 @@ function passwordText() {
   return { text: input.value, cut: true };
 }
 
-// While typing: the report and verdict of the text so far once it reads as a password, and no error
-// until the user asks for the analysis.
-function analyseAsTyped() {
+// The password box as the player filled it: a password that the core finds in a pasted text or
+// link takes the text's place in the box, and the page says where it came from (note).
+// The button keeps saying so while the box holds the password taken; a new text in the box forgets it.
+let taken = { password: null, note: "" };
+function readBox({ typed }) {
   const { text, cut } = passwordText();
-  showAnalysis(core.analyseMail(readForm(), text, false));
-  showMessage($("analyse-message"), cut ? kPasswordCut : "", cut ? "info" : "");
+  const pasted = core.pastedPassword(text);
+  if (pasted.password === "") {
+    if (typed) taken = { password: null, note: "" };
+    const note = text === taken.password ? taken.note : "";
+    return { text, cut, note, damaged: pasted.source === "damagedLink" };
+  }
+  $("analyse-input").value = pasted.password;
+  taken = { password: pasted.password, note: pasted.source === "link" ? kReadFromLink : kReadFromText };
+  return { text: pasted.password, cut, note: taken.note, damaged: false };
+}
+
+const notesOf = (cut, note) => [cut ? kPasswordCut : "", note].filter((line) => line !== "").join("\n");
+
+// A link that carries no password: no report, no もしかして (its characters are no typing).
+function showDamagedLink(cut) {
+  showAnalysis({ outcome: "invalid", verdictOfPassword: false });
+  showMessage($("analyse-message"), notesOf(cut, kDamagedLink), "error");
   $("suggestions").replaceChildren();
+}
+
+// While typing: the report and verdict of the text so far once it reads as a password, and no error
+// until the user asks for the analysis; もしかして once the player pauses.
+function analyseAsTyped() {
+  clearTimeout(liveSuggestTimer);
+  const box = readBox({ typed: true });
+  if (box.damaged) {
+    showDamagedLink(box.cut);
+    return;
+  }
+  showAnalysis(core.analyseMail(readForm(), box.text, false));
+  const notes = notesOf(box.cut, box.note);
+  showMessage($("analyse-message"), notes, notes === "" ? "" : "info");
+  $("suggestions").replaceChildren();
+  liveSuggestTimer = setTimeout(guarded(() => suggest(box.text)), kLiveSuggestDelay);
 }
 
 // The passwords a few edits away from a text, when the core finds any (never for one it takes).
@@ -229,7 +275,8 @@ function suggest(text) {
 }
 
 // The analysis command: the unlock first (while hidden mode is off), then decoding.
-function analyse(text, offerUnlock, cut = false) {
+function analyse(text, offerUnlock, cut = false, note = "") {
+  clearTimeout(liveSuggestTimer);
   // The core offers the unlock only outside hidden mode.
   const result = core.analyseMail(readForm(), text, offerUnlock);
   showAnalysis(result);
@@ -241,23 +288,32 @@ function analyse(text, offerUnlock, cut = false) {
     $("analyse-input").value = "";
     showMessage($("analyse-message"), result.confirmation, "info");
   } else if (result.outcome === "invalid") {
-    showMessage($("analyse-message"), cut ? `${kPasswordCut}\n${invalidPasswordText}` : invalidPasswordText, "error");
+    showMessage($("analyse-message"), notesOf(cut, invalidPasswordText), "error");
   } else {
-    showMessage($("analyse-message"), cut ? kPasswordCut : "", cut ? "info" : "");
+    const notes = notesOf(cut, note);
+    showMessage($("analyse-message"), notes, notes === "" ? "" : "info");
   }
   if (result.outcome === "unlocked") $("suggestions").replaceChildren();
   else suggest(text);
 }
 
-async function copy(text, messageElement) {
+// copiedText: what the message says was copied; a password the game refuses is said so too.
+async function copy(text, messageElement, copiedText, refusedNote = "") {
   const copied = await copyText(text);
-  showMessage(messageElement, copied ? kCopied : kCopyFailed, copied ? "info" : "error");
+  const said = refusedNote === "" ? copiedText : `${copiedText}\n${refusedNote}`;
+  showMessage(messageElement, copied ? said : kCopyFailed, copied ? "info" : "error");
 }
 
 // A mission in the address is analysed as the page opens, or when the address changes. A link never
 // unlocks hidden mode: only a phrase typed by the player does.
+// A link cut short or damaged says so, and leaves the box empty for a link copied again.
 function analyseAddress() {
   if (location.hash.length <= 1) return false;
+  if (location.href.length <= kPasswordLimit && core.pastedPassword(location.href).source === "damagedLink") {
+    $("analyse-input").value = "";
+    showDamagedLink(false);
+    return true;
+  }
   $("analyse-input").value = features.passwordOfFragment(location.hash.slice(1));
   const { text, cut } = passwordText();
   analyse(text, false, cut);
@@ -312,14 +368,20 @@ function wireEvents() {
   $("mission").addEventListener("submit", guarded(createMail));
   $("analysis").addEventListener("submit", guarded((event) => {
     event.preventDefault();
-    const { text, cut } = passwordText();
-    analyse(text, true, cut);
+    const box = readBox({ typed: false });
+    if (box.damaged) showDamagedLink(box.cut);
+    else analyse(box.text, true, box.cut, box.note);
   }));
   $("analyse-input").addEventListener("input", guarded(analyseAsTyped));
-  $("copy-password").addEventListener("click", () => copy($("password").textContent, $("create-message")));
+  $("analyse-clear").addEventListener("click", guarded(() => {
+    $("analyse-input").value = "";
+    analyseAsTyped();
+    $("analyse-input").focus();
+  }));
+  $("copy-password").addEventListener("click", () => copy($("password").textContent, $("create-message"), kCopiedPassword, refusedNoteOf(formVerdict)));
   $("share").addEventListener("click", guarded(async () => {
     const share = features.shareLink($("password").textContent);
-    await copy(share.link, $("create-message"));
+    await copy(share.link, $("create-message"), kCopiedLink, refusedNoteOf(formVerdict));
     // After what the copy said, where the link works.
     const message = $("create-message");
     if (share.note && message.dataset.kind !== "error") {
@@ -327,7 +389,7 @@ function wireEvents() {
 ${share.note}`, "info");
     }
   }));
-  $("copy-report").addEventListener("click", guarded(() => copy(core.clipboardText(shownReport), $("copy-report-message"))));
+  $("copy-report").addEventListener("click", guarded(() => copy(core.clipboardText(shownReport), $("copy-report-message"), kCopiedReport)));
   window.addEventListener("hashchange", guarded(analyseAddress));
 }
 

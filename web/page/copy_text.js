@@ -1,13 +1,13 @@
 // Puts a text on the clipboard: through the Clipboard API where the page has it (a secure context:
-// https, localhost, file://), else through the platform's copy command, which plain http allows.
-// Resolves to whether the text was copied.
+// https, localhost, file://), else, or when the API refuses (a permission the browser denies), through
+// the platform's copy command, which plain http allows. Resolves to whether the text was copied.
 export async function copyText(text) {
   if (window.isSecureContext && navigator.clipboard?.writeText) {
     try {
       await navigator.clipboard.writeText(text);
       return true;
     } catch {
-      return false;
+      // The command still has the press that started the copy: the API answers within it.
     }
   }
   return copyByCommand(text);

@@ -105,9 +105,9 @@ test("the phrase unlocks hidden mode; near misses and links do not", async ({ pa
   expect(confirmation).toBeTruthy();
   expect(missed).toEqual(nearMisses.map(() => null));
 
-  // A link carries missions, not the phrase.
+  // A link carries missions, not the phrase: one that carries the phrase is no link of the page's.
   await S.openPage(page, `#${encodeURIComponent(phrase)}`);
-  await expect(page.locator("#analyse-message")).toHaveText(S.invalidPasswordText);
+  await expect(page.locator("#analyse-message")).toHaveText(S.damagedLinkText);
   for (const text of nearMisses) {
     const seen = await analyse(page, text);
     expect.soft(seen.message, text).toBe(S.invalidPasswordText);
@@ -156,7 +156,10 @@ test.describe("with the clipboard", () => {
   test("a failed copy gives the window's text", async ({ page }) => {
     await S.openPage(page);
     await page.click("#create");
-    await page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new Error("refused")); });
+    await page.evaluate(() => {
+      navigator.clipboard.writeText = () => Promise.reject(new Error("refused"));
+      document.execCommand = () => false;  // the page tries the copy command next
+    });
     await page.click("#copy-password");
     await expect(page.locator("#create-message")).toHaveText("コピーできませんでした。");
   });
@@ -183,10 +186,10 @@ test.describe("with the clipboard", () => {
   });
 });
 
-test("a link that does not decode gives the error text on a working page", async ({ page }) => {
+test("a link that does not decode says the link is damaged, on a working page", async ({ page }) => {
   for (const fragment of ["#%E0%A4%A", "#not-a-password", `#${encodeURIComponent("００Ｆ０")}`]) {
     await S.openPage(page, fragment);
-    await expect.soft(page.locator("#analyse-message"), fragment).toHaveText(S.invalidPasswordText);
+    await expect.soft(page.locator("#analyse-message"), fragment).toHaveText(S.damagedLinkText);
     await expect.soft(page.locator("#dungeon option"), fragment).toHaveCount(98);
   }
   // A new address in the same page is analysed too.

@@ -10,7 +10,8 @@ test.use({
   launchOptions: { executablePath: process.env.QUORVEL_CHROMIUM, args: ["--host-resolver-rules=MAP quorvel.test 127.0.0.1"] },
 });
 
-const kCopied = "コピーしました。";
+const kCopiedPassword = "パスワードをコピーしました。";
+const kCopiedReport = "解析結果をコピーしました。";
 const [start] = S.nativeCreate([{ rows: S.startRows, floor: "3" }]);
 const [startReport] = S.nativeAnalyse([start.password]);
 
@@ -28,12 +29,12 @@ async function clipboardOf(context) {
 async function copiesBothExactly(page, context) {
   await page.click("#create");
   await page.click("#copy-password");
-  await expect(page.locator("#create-message")).toHaveText(kCopied);
+  await expect(page.locator("#create-message")).toHaveText(kCopiedPassword);
   expect(await clipboardOf(context)).toBe(start.password);
   await page.fill("#analyse-input", start.password);
   await page.click("#analyse");
   await page.click("#copy-report");
-  await expect(page.locator("#copy-report-message")).toHaveText(kCopied);
+  await expect(page.locator("#copy-report-message")).toHaveText(kCopiedReport);
   expect(await clipboardOf(context)).toBe(startReport.report.replaceAll("\n", "\r\n"));
   for (const id of ["#create-message", "#copy-report-message"]) await expect(page.locator(id)).toHaveAttribute("role", "status");
 }
@@ -67,7 +68,8 @@ test.describe("with the clipboard allowed", () => {
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
     await S.openPage(page);
-    const chatLine = `${start.password}ですよろしく`;
+    // A chat line whose password has one character wrong: nothing in it reads as a password.
+    const chatLine = `${start.password.replace("Ｘ", "Ｙ")}ですよろしく`;
     await page.evaluate((line) => navigator.clipboard.writeText(line.repeat(Math.ceil(3e6 / line.length)).slice(0, 3e6)), chatLine);
     await page.focus("#analyse-input");
     await page.keyboard.press("Control+V");
@@ -89,11 +91,16 @@ test.describe("with the clipboard allowed", () => {
   });
 });
 
+// The Clipboard API refusing and the copy command failing too (web/tests/reading.test.js has the API
+// refusing alone).
 test("a failed copy says so beside the button", async ({ page }) => {
   await S.openPage(page);
   await page.fill("#analyse-input", start.password);
   await page.click("#analyse");
-  await page.evaluate(() => { navigator.clipboard.writeText = () => Promise.reject(new Error("refused")); });
+  await page.evaluate(() => {
+    navigator.clipboard.writeText = () => Promise.reject(new Error("refused"));
+    document.execCommand = () => false;
+  });
   await page.click("#copy-report");
   await expect(page.locator("#copy-report-message")).toHaveText("コピーできませんでした。");
 });

@@ -73,7 +73,7 @@ test("aria-valuenow is the number creation reads from any typed text", async ({ 
   }
 });
 
-test("a keystroke in the password box asks the core for the analysis only, never for the form's verdict", async ({ page }) => {
+test("a keystroke in the password box asks the core for the password in it and its analysis, never for the form's verdict", async ({ page }) => {
   await page.addInitScript(watchCore, exportNames);
   await S.openPage(page);
   const before = await callsOf(page, 0);
@@ -84,8 +84,10 @@ test("a keystroke in the password box asks the core for the analysis only, never
     .filter(([, count]) => count > 0));
   // The features read the password once it decodes (its token, its mission): theirs, not the form's.
   const shareCalls = ["quorvel_share_token", "quorvel_share_password", "quorvel_mission_line"];
-  expect(Object.fromEntries(Object.entries(made).filter(([name]) => !shareCalls.includes(name))))
-    .toEqual({ quorvel_analyse: [...start.password].length });
+  // もしかして waits for a pause in the typing: at most once a keystroke.
+  const { quorvel_repair: repairs = 0, ...rest } = Object.fromEntries(Object.entries(made).filter(([name]) => !shareCalls.includes(name)));
+  expect(rest).toEqual({ quorvel_analyse: [...start.password].length, quorvel_pasted: [...start.password].length });
+  expect(repairs).toBeLessThanOrEqual([...start.password].length);
   // A change of the form builds it once.
   await page.selectOption("#dungeon", { index: 4 });
   expect((await callsOf(page, 0)).quorvel_form_verdict - (after.quorvel_form_verdict ?? 0)).toBe(1);

@@ -76,11 +76,11 @@ test("links of the older form, the password percent-encoded, still open their mi
   }
 });
 
-test("a fragment shaped like a token that carries no password is read as typed text, and refused", async ({ page }) => {
-  // Twenty characters of the token's alphabet, but with the spare last bit set.
+test("a fragment shaped like a token that carries no password says the link is damaged", async ({ page }) => {
+  // Twenty characters of the token's alphabet, but with the spare last bit set; and a token cut short.
   for (const fragment of ["AAEACAAFsAKwAAMAAIAB", "AAEACAAFsAKwAAMAAIA"]) {
     await S.openPage(page, `#${fragment}`);
-    await expect.soft(page.locator("#analyse-message"), fragment).toHaveText(S.invalidPasswordText);
-    await expect.soft(page.locator("#analyse-input"), fragment).toHaveValue(fragment);
+    await expect.soft(page.locator("#analyse-message"), fragment).toHaveText(S.damagedLinkText);
+    await expect.soft(page.locator("#analyse-input"), fragment).toHaveValue("");
   }
 });

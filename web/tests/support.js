@@ -99,6 +99,8 @@ const unlockPhrase = process.env.QUORVEL_WEB_UNLOCK_PHRASE || "secret mail";
 
 // The window's text for a password that does not decode.
 const invalidPasswordText = "無効なパスワード。\n誤字脱字がないか確認してください。";
+// The page's text for a link that carries no password.
+const damagedLinkText = "リンクが途中で切れているか、壊れています。リンクを最後までもう一度コピーしてください。";
 
 // A test that loops over browser actions gets time for each of them, so that a slow or busy machine
 // (two cores, other builds running) makes it slower, never failed: a fixed 30 s would time it out.
@@ -113,5 +115,5 @@ function screenshotPath(name) {
 
 module.exports = {
   pagePath, pageUrl, listIds, native, nativeCreate, nativeAnalyse, nativeUnlock, nativeLists, openPage, fillForm, formOnPage,
-  unlockPhrase, invalidPasswordText, screenshotPath, timeForActions, startRows,
+  unlockPhrase, invalidPasswordText, damagedLinkText, screenshotPath, timeForActions, startRows,
 };

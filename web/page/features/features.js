@@ -5,6 +5,7 @@ import { startHistory } from "./history.js";
 import { offerInstall } from "./install.js";
 import { canShareImages, drawPostImage, postImageFile, saveFile, shareFile } from "./post_image.js";
 import { drawQr } from "./qr.js";
+import { refusedNoteOf } from "../verdict_look.js";
 import { showPassword } from "../views.js";
 import { kFileLinkNote, passwordOfFragment, servedFromHost, shareLink } from "./share_link.js";
 
@@ -47,6 +48,7 @@ export function startFeatures(core, readPassword, guard = (handler) => handler) 
     message.textContent = "";
     if (entry === null) return;
     drawQr($("qr"), qrTextOf(entry.password), `QRコード：${servedFromHost() ? "このパスワードのリンク" : entry.password}`);
+    $("keep-warning").textContent = refusedNoteOf(entry.verdict);
     $("keep-kana-legend").hidden = !showPassword($("keep-password"), entry.password);
   };
 
