@@ -33,7 +33,9 @@ constexpr const char* kProgram = "quorvel-cli";
 
 struct Settings {
   bool json = false;
-  std::string encoding = "utf-8";
+  std::string encoding;        // both text sides at once; empty: not given
+  std::string inputEncoding;   // empty: --encoding's, else utf-8
+  std::string outputEncoding;  // empty: --encoding's, else utf-8
   bool form = false;
   bool suggest = false;
   bool quiet = false;
@@ -106,10 +108,34 @@ void AddFileOption(CLI::App& command, Settings& settings) {
       ->allow_extra_args(false);
 }
 
+// An encoding's name, in any case, with its usual aliases (InputEncodingOfName).
+CLI::Validator EncodingName(bool forOutput) {
+  return CLI::Validator(
+      [forOutput](const std::string& name) -> std::string {
+        const std::optional<InputEncoding> encoding = InputEncodingOfName(name);
+        const std::string wrong = "\"" + name + "\" is not one of utf-8, cp932";
+        if (!encoding) return wrong + (forOutput ? "" : ", utf-16");
+        if (forOutput && encoding != InputEncoding::Utf8 && encoding != InputEncoding::Cp932) {
+          return wrong + " (utf-16 is for --input-encoding)";
+        }
+        return {};
+      },
+      "NAME");
+}
+
+void AddInputEncodingOption(CLI::App& command, Settings& settings) {
+  command.add_option("--input-encoding", settings.inputEncoding,
+                     "utf-8 (default), cp932 or utf-16: the bytes of the passwords read, and of option values; a "
+                     "byte-order mark decides where there is one. Names in any case: UTF-8, utf8, Shift_JIS, SJIS, "
+                     "CP932, Windows-31J, UTF-16LE, UTF-16BE")
+      ->check(EncodingName(false));
+}
+
 // What read and judge take beside their passwords.
 void AddPasswordOptions(CLI::App& command, Settings& settings) {
   AddFileOption(command, settings);
   AddSuggestOption(command, settings);
+  AddInputEncodingOption(command, settings);
   command.add_flag("-q,--quiet", settings.quiet,
                    "no message on standard error for a line or argument that is no password: its record says so "
                    "(with --json, the same words in its \"error\")");
@@ -117,11 +143,14 @@ void AddPasswordOptions(CLI::App& command, Settings& settings) {
 
 void AddOutputOptions(CLI::App& command, Settings& settings) {
   command.add_flag("-j,--json", settings.json, "one JSON object a line: fields, row texts, password, verdict");
+  command.add_option("--output-encoding", settings.outputEncoding,
+                     "utf-8 (default) or cp932: the bytes of text output and messages to a file or pipe; JSON is "
+                     "always UTF-8")
+      ->check(EncodingName(true));
   command.add_option("--encoding", settings.encoding,
-                     "utf-8 (default) or cp932: the bytes of what is read (passwords, option values) and of output to "
-                     "a file or pipe; a Windows console window always speaks Unicode, and so do arguments on Windows")
-      ->check(CLI::IsMember({"utf-8", "cp932"}))
-      ->type_name("NAME");
+                     "utf-8 (default) or cp932 for both sides at once, unless --input-encoding or --output-encoding "
+                     "says otherwise; a Windows console window always speaks Unicode, and so do arguments on Windows")
+      ->check(EncodingName(true));
 }
 
 std::string Footer() {
@@ -140,6 +169,17 @@ std::string Examples() {
               u8"  quorvel-cli judge --client ピカチュウ --floor 4\n"
               u8"  quorvel-cli read --json -f passwords.txt > missions.jsonl\n"
               u8"  quorvel-cli judge --suggest '00F0ケ 0SX6チ60 P010>'\n");
+}
+
+// The encoding of one side: its own option, else --encoding, else UTF-8. Both were checked.
+InputEncoding EncodingOf(const std::string& side, const std::string& both) {
+  const std::string& name = !side.empty() ? side : both;
+  return name.empty() ? InputEncoding::Utf8 : InputEncodingOfName(name).value_or(InputEncoding::Utf8);
+}
+
+// The text that lines in an encoding are handed out as: the reader turns UTF-16 into UTF-8.
+TextEncoding TextOf(InputEncoding encoding) {
+  return encoding == InputEncoding::Cp932 ? TextEncoding::Cp932 : TextEncoding::Utf8;
 }
 
 // The form's field of a typed number.
@@ -164,12 +204,14 @@ int32_t MailFields::*RecordMemberOf(FormField field) {
 
 class CRun {
  public:
+  // argumentEncoding: Utf8 where the system hands the arguments over as UTF-8 (Windows), else Cp932
+  // for arguments in the input's encoding.
   CRun(const Settings& settings, TextEncoding argumentEncoding, const CliStreams& streams)
-      : m_encoding(settings.encoding == "cp932" ? TextEncoding::Cp932 : TextEncoding::Utf8),
-        m_argumentEncoding(argumentEncoding == TextEncoding::Utf8 ? TextEncoding::Utf8 : m_encoding),
+      : m_inputEncoding(EncodingOf(settings.inputEncoding, settings.encoding)),
+        m_argumentEncoding(argumentEncoding == TextEncoding::Utf8 ? TextEncoding::Utf8 : TextOf(m_inputEncoding)),
         m_pIn(streams.in),
-        m_out(streams.out, m_encoding),
-        m_err(streams.err, m_encoding),
+        m_out(streams.out, settings.json ? TextEncoding::Utf8 : TextOf(EncodingOf(settings.outputEncoding, settings.encoding))),
+        m_err(streams.err, TextOf(EncodingOf(settings.outputEncoding, settings.encoding))),
         m_settings(settings) {}
 
   ExitStatus Form(Command command, const FormArguments& arguments) {
@@ -234,8 +276,7 @@ class CRun {
       if (m_bInputRead) return ExitStatus::Accepted;  // a second "-": standard input is at its end
       m_bInputRead = true;
     }
-    CLineReader reader(stream, [this] { m_out.Flush(); });
-    const TextEncoding encoding = reader.TypedIntoConsoleWindow() ? TextEncoding::Utf8 : m_encoding;
+    CLineReader reader(stream, [this] { m_out.Flush(); }, m_inputEncoding);
     ExitStatus worst = ExitStatus::Accepted;
     std::string_view line;
     LineKind kind = LineKind::Text;
@@ -247,7 +288,8 @@ class CRun {
         worst = Worse(worst, LineTooLong(writer, origin));
         continue;
       }
-      worst = Worse(worst, OnePassword(writer, origin, encoding, 0));
+      // Known once the first line is read: a byte-order mark may have decided it.
+      worst = Worse(worst, OnePassword(writer, origin, TextOf(reader.LinesEncoding()), 0));
     }
     if (reader.Failed()) {
       Error("cannot read " + source + ": " + Reason(reader.Error()));
@@ -366,7 +408,10 @@ class CRun {
     if (text.invalid) {
       origin.inputIsText = false;
       const std::string reason = "not valid UTF-8";
-      LineError(origin, argument, reason);
+      // Notepad's "ANSI" and PowerShell 5's redirection write code page 932: say what would read it.
+      LineError(origin, argument, ReadsAsCodePage932(origin.input)
+                                      ? reason + " (it reads as code page 932: give --input-encoding cp932)"
+                                      : reason);
       writer.Failure(origin, ExitStatus::InvalidPassword, FailureCode::NotUtf8, reason);
       return ExitStatus::InvalidPassword;
     }
@@ -392,7 +437,7 @@ class CRun {
     return record.status;
   }
 
-  TextEncoding m_encoding;
+  InputEncoding m_inputEncoding;
   TextEncoding m_argumentEncoding;
   std::FILE* m_pIn;
   COutputStream m_out;
@@ -428,6 +473,7 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
   create->add_flag("--as-typed", settings.asTyped,
                    "make the password even where it cannot hold a typed number as typed (the game then reads "
                    "another number, or another field); what it reads is said on standard error");
+  AddInputEncodingOption(*create, settings);
   AddOutputOptions(*create, settings);
 
   CLI::App* read = app.add_subcommand(

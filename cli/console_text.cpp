@@ -103,6 +103,11 @@ void CoreTextFromConsole(std::string_view bytes, TextEncoding encoding, CoreText
   into.lost = converted.lostCharacters;
 }
 
+bool ReadsAsCodePage932(std::string_view bytes) {
+  // The conversion marks every byte sequence that forms no character with U+FFFD.
+  return Utf8FromShiftJis(bytes).find("\xEF\xBF\xBD") == std::string::npos;
+}
+
 std::string Utf8FromCore(std::string_view shiftJis) { return Utf8FromShiftJis(shiftJis); }
 
 std::string ConsoleFromUtf8(std::string_view utf8, TextEncoding encoding) {

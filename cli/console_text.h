@@ -21,6 +21,9 @@ CoreText CoreTextFromConsole(std::string_view bytes, TextEncoding encoding);
 // The same into a text that is reused, for a bulk run: it keeps its memory from one line to the next.
 void CoreTextFromConsole(std::string_view bytes, TextEncoding encoding, CoreText& into);
 
+// True when bytes that are not UTF-8 are whole characters of code page 932.
+bool ReadsAsCodePage932(std::string_view bytes);
+
 // The UTF-8 of a core text.
 std::string Utf8FromCore(std::string_view shiftJis);
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,19 @@ namespace quorvel {
 
 // Far above any password pasted from a chat or a forum, which is a few hundred bytes at most.
 inline constexpr std::size_t kLongestLine = 64 * 1024;
+
+// What the bytes of the input are, as asked for; a byte-order mark at the start decides where there
+// is one (UTF-8, UTF-16 LE or BE), and is no part of the first line.
+enum class InputEncoding {
+  Utf8,
+  Cp932,
+  Utf16,    // little-endian, as Windows writes it, unless a mark says otherwise
+  Utf16Be,
+};
+
+// An encoding's name as given on the command line, in any case: utf-8 (utf8), cp932 (shift_jis,
+// shift-jis, sjis, windows-31j, ms932), utf-16 (utf16, utf-16le, utf16le), utf-16be (utf16be).
+std::optional<InputEncoding> InputEncodingOfName(std::string_view name);
 
 enum class LineKind {
   Text,     // a line, without its "\n" (and without the "\r" of a CR LF line end)
@@ -23,8 +37,9 @@ enum class LineKind {
 class CLineReader {
  public:
   // beforeWait runs before each read that may wait for input, so that what was written about the
-  // lines so far reaches its reader first.
-  CLineReader(std::FILE* stream, std::function<void()> beforeWait);
+  // lines so far reaches its reader first. UTF-16 input is handed out as UTF-8 lines (a unit that is
+  // no character, an unpaired surrogate or an odd last byte, as U+FFFD).
+  CLineReader(std::FILE* stream, std::function<void()> beforeWait, InputEncoding encoding = InputEncoding::Utf8);
 
   // The next line. A last line that lacks its "\n" is a line too. The view lasts until the next
   // call. False at the end of input and on a failed read (Failed()).
@@ -32,6 +47,11 @@ class CLineReader {
 
   // True when the lines are UTF-8 whatever the console's encoding: typed into a console window.
   bool TypedIntoConsoleWindow() const { return m_bConsoleWindow; }
+  // The encoding of the lines handed out, once the first has been: UTF-16 and a UTF-8 mark give
+  // UTF-8, cp932 stays cp932 unless a mark says otherwise.
+  InputEncoding LinesEncoding() const;
+  // The encoding that the input came in: what was asked for, or what its mark says.
+  InputEncoding Source() const { return m_source; }
   // The read failed: errno's value then (0 when the system named no reason).
   bool Failed() const { return m_bFailed; }
   int Error() const { return m_nError; }
@@ -40,6 +60,14 @@ class CLineReader {
 
  private:
   bool Fill();
+  // One read into the buffer's free room, through the UTF-16 conversion where the input is UTF-16:
+  // what ReadInput returns.
+  long Read(char* into, std::size_t room);
+  // The first read: looks for a byte-order mark.
+  long ReadFirst(char* into, std::size_t room);
+  // The carried UTF-16 bytes as UTF-8 into `into`, whole characters only unless the input has ended;
+  // the bytes written.
+  std::size_t ConvertUtf16(char* into, bool end);
 
   std::FILE* m_pStream;
   std::function<void()> m_beforeWait;
@@ -52,6 +80,10 @@ class CLineReader {
   int m_nError = 0;
   bool m_bAnyInput = false;
   bool m_bConsoleWindow;
+  InputEncoding m_source;
+  bool m_bMarkRead = false;       // the first read, with its look for a mark, is done
+  std::vector<char> m_raw;        // UTF-16: the bytes read, a byte or a high surrogate carried over
+  std::size_t m_nCarried = 0;
 };
 
 }  // namespace quorvel

@@ -178,8 +178,9 @@ TEST(CliEncoding, Cp932ReadsAndWritesShiftJisBytes) {
   EXPECT_EQ(text.status, 0);
   EXPECT_EQ(text.out, ShiftJis(ReadOutput(typed)));
 
+  // JSON is UTF-8 whatever the text sides' encoding.
   const CliResult json = RunCli({"read", "--json", "--encoding", "cp932"}, typed + "\n");
-  const Json record = Json::parse(Utf8OfCore(json.out));
+  const Json record = Json::parse(json.out);
   EXPECT_EQ(record.at("input"), kTypedStart);
   ExpectMissionMatchesCore(record, typed);
 

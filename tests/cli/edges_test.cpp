@@ -209,6 +209,93 @@ TEST(CliEdges, FilesAreReadAfterTheArgumentsAndNamedInMessagesAndRecords) {
   std::filesystem::remove_all(folder);
 }
 
+// UTF-16 bytes of a text, written out unit by unit, with its mark first where asked.
+std::string Utf16(std::u16string_view text, bool bigEndian, bool mark) {
+  std::string bytes;
+  const auto put = [&](char16_t unit) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  };
+  if (mark) put(u'\uFEFF');
+  for (const char16_t unit : text) put(unit);
+  return bytes;
+}
+
+TEST(CliEdges, InputInTheEncodingsThatScriptsHaveIsReadAlike) {
+  // Two lines, the first with a character beyond the BMP before the password, which the reader
+  // passes over; CR LF and LF line ends.
+  const std::u16string lines = u"\U0001F600" u"00F0け 0#X1T00 >0100\r\n00F0け 0#X1T00 >0100\n";
+  const std::string plain = Utf8(u8"😀00F0け 0#X1T00 >0100\r\n00F0け 0#X1T00 >0100\n");
+  const std::string expected = Repeated(VerdictOutput(Sjis(u8"00F0け 0#X1T00 >0100")), 2);
+  struct Case {
+    const char* what;
+    std::vector<std::string> options;
+    std::string input;
+  };
+  const Case cases[] = {
+      {"UTF-8", {}, plain},
+      {"UTF-8 with its mark, asked for as cp932: the mark decides", {"--input-encoding", "cp932"}, "\xEF\xBB\xBF" + plain},
+      {"code page 932", {"--input-encoding", "CP932"}, Sjis(u8"00F0け 0#X1T00 >0100\r\n00F0け 0#X1T00 >0100\n")},
+      {"code page 932 by another name", {"--input-encoding", "Shift_JIS"}, Sjis(u8"00F0け 0#X1T00 >0100\n00F0け 0#X1T00 >0100")},
+      {"code page 932 by --encoding, its output side given apart",
+       {"--encoding", "Windows-31J", "--output-encoding", "utf-8"}, Sjis(u8"00F0け 0#X1T00 >0100\n00F0け 0#X1T00 >0100")},
+      {"UTF-16 LE with its mark, asked for as nothing", {}, Utf16(lines, false, true)},
+      {"UTF-16 BE with its mark", {}, Utf16(lines, true, true)},
+      {"UTF-16 without a mark", {"--input-encoding", "UTF-16"}, Utf16(lines, false, false)},
+      {"UTF-16 BE without a mark", {"--input-encoding", "utf16be"}, Utf16(lines, true, false)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> arguments{"judge"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    const CliResult result = RunCli(arguments, c.input);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, expected);
+  }
+  // Many reads' worth, so that units and surrogate pairs fall across the reads' edges.
+  std::u16string many;
+  for (int i = 0; i < 6000; ++i) many += lines;
+  const CliResult bulk = RunCli({"judge"}, Utf16(many, false, true));
+  EXPECT_EQ(bulk.status, 0);
+  EXPECT_EQ(bulk.out, Repeated(expected, 6000));
+  // A line in UTF-16 is answered as it arrives, as any other.
+  CCliConversation cli({"judge", "--json", "--input-encoding", "utf-16"});
+  cli.Send(Utf16(u"00F0け 0#X1T00 >0100\n", false, false));
+  EXPECT_EQ(Json::parse(cli.ReceiveLine()).at("status"), 0);
+  EXPECT_EQ(cli.Finish(), 0);
+  // A lone surrogate and an odd last byte are no characters: passed over as any foreign one is.
+  const CliResult broken = RunCli({"judge", "--input-encoding", "utf-16"}, Utf16(u"00F0け 0#X1T00 >0100", false, false) +
+                                                                               Utf16(u"\n", false, false).substr(0, 1) + "\xD8");
+  EXPECT_EQ(broken.status, 0) << broken.err;
+}
+
+TEST(CliEdges, TextOutputTakesItsEncodingAndJsonIsAlwaysUtf8) {
+  const std::string shiftJisLine = Sjis(u8"00F0け 0#X1T00 >0100\n");
+  const CliResult text = RunCli({"judge", "--input-encoding", "sjis", "--output-encoding", "SJIS"}, shiftJisLine);
+  EXPECT_EQ(text.out, ShiftJisFromUtf8(VerdictOutput(Sjis(u8"00F0け 0#X1T00 >0100"))).text);
+  const CliResult json = RunCli({"read", "--json", "--encoding", "cp932"}, shiftJisLine);
+  EXPECT_EQ(Json::parse(json.out).at("input"), Utf8(u8"00F0け 0#X1T00 >0100"));
+  EXPECT_EQ(Json::parse(json.out).at("password"), Utf8(u8"００Ｆ０け　０＃Ｘ１Ｔ００　＞０１００"));
+  // A name in any case, with its aliases; none that is no encoding, and UTF-16 is not written.
+  for (const char* name : {"UTF-8", "utf8", "Utf-8", "cp932", "Shift_JIS", "SJIS", "windows-31j"}) {
+    EXPECT_EQ(RunCli({"judge", "--output-encoding", name, kTypedStart}).status, 0) << name;
+  }
+  EXPECT_EQ(RunCli({"judge", "--input-encoding", "latin1", kTypedStart}).status, 64);
+  const CliResult utf16Out = RunCli({"judge", "--output-encoding", "utf-16", kTypedStart});
+  EXPECT_EQ(utf16Out.status, 64);
+  EXPECT_TRUE(Contains(utf16Out.err, "--output-encoding: \"utf-16\" is not one of utf-8, cp932 (utf-16 is for --input-encoding)"))
+      << utf16Out.err;
+}
+
+TEST(CliEdges, ALineInCodePage932ReadAsUtf8SaysWhatWouldReadIt) {
+  const CliResult result = RunCli({"judge"}, Sjis(u8"00F0け 0#X1T00 >0100\n") + "\xFF\n");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_TRUE(Contains(result.err, "line 1: not valid UTF-8 (it reads as code page 932: give --input-encoding cp932)"))
+      << result.err;
+  // A line that code page 932 cannot read either gets no such hint.
+  EXPECT_TRUE(Contains(result.err, "line 2: not valid UTF-8\n")) << result.err;
+}
+
 TEST(CliEdges, ADashStandsForTheLinesOfStandardInput) {
   const std::string refused = FormPassword([] {
     MailFormState form;
