@@ -13,6 +13,7 @@
 #include "cli/cli_version.h"
 #include "cli/console_device.h"
 #include "cli/exit_status.h"
+#include "cli/fix_output.h"
 #include "cli/form_arguments.h"
 #include "cli/line_reader.h"
 #include "cli/mission_record.h"
@@ -40,6 +41,7 @@ struct Settings {
   bool suggest = false;
   bool quiet = false;
   bool asTyped = false;
+  bool fix = false;  // create and judge of a form: the fix step's fixes follow the record
   std::vector<std::string> passwords;
   std::vector<std::string> files;  // read and judge: files of passwords, one a line; "-" standard input
   std::string list;  // rows: the one list asked for, or empty for every list
@@ -98,6 +100,14 @@ void AddSuggestOption(CLI::App& command, Settings& settings) {
                        std::to_string(kMaxRepairCandidates) +
                        Utf8(u8" valid passwords a few edits away, best first, under \"もしかして：\"; with --json the "
                             u8"record's \"candidates\" (an empty array when none is near); the status stays the text's"));
+}
+
+void AddFixOption(CLI::App& command, Settings& settings) {
+  command.add_flag("--fix", settings.fix,
+                   Utf8(u8"for a form whose mission the game refuses: up to ") + std::to_string(kMaxMissionFixes) +
+                       Utf8(u8" missions it takes one or two form changes away, best first, under "
+                            u8"\"受け付けられるようにするには：\"; with --json the record's \"fixes\" (an empty array "
+                            u8"when the game takes the mission); the status stays the form's"));
 }
 
 void AddFileOption(CLI::App& command, Settings& settings) {
@@ -168,7 +178,8 @@ std::string Examples() {
               u8"  quorvel-cli read '00F0け 0#X1T00 >0100'\n"
               u8"  quorvel-cli judge --client ピカチュウ --floor 4\n"
               u8"  quorvel-cli read --json -f passwords.txt > missions.jsonl\n"
-              u8"  quorvel-cli judge --suggest '00F0ケ 0SX6チ60 P010>'\n");
+              u8"  quorvel-cli judge --suggest '00F0ケ 0SX6チ60 P010>'\n"
+              u8"  quorvel-cli judge --fix --dungeon 2 --floor 12\n");
 }
 
 // The encoding of one side: its own option, else --encoding, else UTF-8. Both were checked.
@@ -229,7 +240,9 @@ class CRun {
     }
     CRecordWriter writer(m_out, command, m_settings.json);
     const MissionRecord record = RecordOfCreation(creation);
-    writer.Mission({}, record);
+    std::optional<FormFixes> fixes;
+    if (m_settings.fix) fixes = FormFixes{form.state, FixMission(form.state)};
+    writer.Mission({}, record, nullptr, fixes ? &*fixes : nullptr);
     // create prints a password, which says nothing of the verdict: say why the game refuses it, or
     // what it is worth knowing of a mission the game takes.
     if (command == Command::Create && record.status == ExitStatus::Refused) {
@@ -473,6 +486,7 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
   create->add_flag("--as-typed", settings.asTyped,
                    "make the password even where it cannot hold a typed number as typed (the game then reads "
                    "another number, or another field); what it reads is said on standard error");
+  AddFixOption(*create, settings);
   AddInputEncodingOption(*create, settings);
   AddOutputOptions(*create, settings);
 
@@ -491,6 +505,7 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
   judge->add_flag("--form", settings.form, "judge the form even with no form option (its start values)");
   judge->add_option("passwords", settings.passwords, "passwords, each one argument")->type_name("PASSWORD");
   AddPasswordOptions(*judge, settings);
+  AddFixOption(*judge, settings);
   AddOutputOptions(*judge, settings);
 
   CLI::App* rows = app.add_subcommand(
@@ -543,6 +558,10 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
     judgeForm.Collect(form);
     if ((form.Any() || settings.form) && (!settings.passwords.empty() || !settings.files.empty())) {
       run.Error("judge takes a form or passwords, not both");
+      return static_cast<int>(ExitStatus::Usage);
+    }
+    if (!(form.Any() || settings.form) && settings.fix) {
+      run.Error("--fix is for a form: give its options, or --form for its start values");
       return static_cast<int>(ExitStatus::Usage);
     }
     if ((form.Any() || settings.form) && settings.suggest) {

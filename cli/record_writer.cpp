@@ -54,11 +54,12 @@ JsonOrigin JsonOriginOf(const RecordOrigin& origin, std::string& converted, std:
 }  // namespace
 
 void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& record,
-                            const PasswordRepair* suggestions) {
+                            const PasswordRepair* suggestions, const FormFixes* fixes) {
   if (m_bJson) {
     std::string converted, file;
     AppendJsonMission(m_out.Buffer(), JsonOriginOf(origin, converted, file), record, m_command != Command::Judge);
     if (suggestions != nullptr) AppendJsonCandidates(m_out.Buffer(), *suggestions);
+    if (fixes != nullptr) AppendJsonFixes(m_out.Buffer(), *fixes);
     m_out.Written();
     m_out.RecordDone();
     return;
@@ -82,6 +83,7 @@ void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& rec
       break;
   }
   if (suggestions != nullptr) WriteSuggestions(m_out, *suggestions);
+  if (fixes != nullptr) WriteFixes(m_out, *fixes);
   m_out.RecordDone();
 }
 

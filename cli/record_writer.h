@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/console_text.h"
+#include "cli/fix_output.h"
 #include "cli/failure_code.h"
 #include "cli/mission_record.h"
 #include "cli/output_stream.h"
@@ -32,7 +33,9 @@ class CRecordWriter {
 
   // create: the password; read: the report and the verdict; judge: the verdict. With suggestions,
   // the candidates follow (cli/suggestions.h).
-  void Mission(const RecordOrigin& origin, const MissionRecord& record, const PasswordRepair* suggestions = nullptr);
+  // With fixes (a form's mission), they follow (cli/fix_output.h).
+  void Mission(const RecordOrigin& origin, const MissionRecord& record, const PasswordRepair* suggestions = nullptr,
+               const FormFixes* fixes = nullptr);
   // A line or argument that gave no mission: in JSON an object with "error", as text the window's
   // answer to an invalid password.
   void Failure(const RecordOrigin& origin, ExitStatus status, FailureCode code, std::string_view reason,

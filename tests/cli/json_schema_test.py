@@ -49,6 +49,8 @@ made = {
     "judge, form": records("judge", "--json", "--form"),
     "suggest": records("judge", "--json", "--suggest", CHECKSUM_WRONG, "00F0 0SX6チ60 P010>", "zz"),
     "rows": records("rows", "--json"),
+    "fix": records("judge", "--json", "--fix", "--dungeon", "2", "--floor", "12"),
+    "fix, taken": records("create", "--json", "--fix"),
     "read, a file": records("read", "--json", "--file", PASSWORDS.name),
 }
 os.unlink(PASSWORDS.name)
@@ -61,11 +63,12 @@ for what, found in made.items():
         kind = "row" if "row" in record else "failure" if "errorCode" in record else "mission"
         kind += " with fields" if "fields" in record else ""
         kind += " with candidates" if record.get("candidates") else ""
+        kind += " with fixes" if record.get("fixes") else ""
         kind += " with a line" if "line" in record else ""
         kind += " from a file" if "file" in record else ""
         kinds.add(kind)
 for kind in ["mission with fields", "mission with fields with a line", "mission", "mission with a line",
-             "mission with candidates", "failure", "failure with a line", "failure with candidates", "row",
+             "mission with candidates", "mission with fixes", "failure", "failure with a line", "failure with candidates", "row",
              "mission with fields with a line from a file", "failure with a line from a file"]:
     if kind not in kinds:
         failures.append(f"no {kind} record was made, so none was validated (made: {sorted(kinds)})")
@@ -82,6 +85,8 @@ strays = {
     "an error without its code": {k: v for k, v in failure.items() if k != "errorCode"},
     "an unknown error code": {**failure, "errorCode": "tooShort"},
     "a row refusal of no list": {**made["rows"][0], "refusal": "neverAsk"},
+    "a fix the game refuses": {**made["fix"][0], "fixes": [{**made["fix"][0]["fixes"][0], "verdict": made["fix"][0]["verdict"]}]},
+    "a fix of a field of no option": {**made["fix"][0], "fixes": [{**made["fix"][0]["fixes"][0], "changes": [{"field": "rewardItem", "from": 1, "to": 2}]}]},
 }
 for what, record in strays.items():
     if VALIDATOR.is_valid(record):

@@ -246,7 +246,7 @@ TEST(MissionFixes, NoneForAMissionTheGameTakes) {
 }
 
 TEST(MissionFixes, TheNearestFloorAndATwinComeFirst) {
-  MailFormState tooDeep;  // どうくつ (row 2) ends at floor 9, a boss floor: 8 is the nearest one allowed
+  MailFormState tooDeep;  // ハガネやま (row 2) ends at floor 9, a boss floor: 8 is the nearest one allowed
   tooDeep.m_nDungeon = 2;
   tooDeep.m_nFloor = 12;
   std::vector<MissionFix> fixes = FixMission(tooDeep);
