@@ -20,6 +20,7 @@
 #include "cli/output_stream.h"
 #include "cli/record_writer.h"
 #include "cli/rows_listing.h"
+#include "cli/shell_support.h"
 #include "cli/suggestions.h"
 #include "cli/usage_error.h"
 #include "cli/utf8_literal.h"
@@ -515,6 +516,12 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
                                           "or dungeon")
       ->type_name("LIST");
   AddOutputOptions(*rows, settings);
+
+  // The build's own request, left out of --help: the completion scripts and the manual page.
+  if (arguments.size() == 2 && arguments[0] == "--generate") {
+    const std::optional<std::string> made = ShellSupport(app, arguments[1], {{"rows", ListNames()}}, kCliVersion);
+    if (made) return PrintAnswer(*made, streams);
+  }
 
   // CLI11 would only say that a command is missing; name the word that was taken for one.
   const auto isCommand = [&app](const std::string& word) {

@@ -16,14 +16,6 @@ namespace {
 // "reward-item": the option's name, which a script already knows from create and judge.
 std::string ListName(FormField field) { return OptionName(field).substr(2); }
 
-std::vector<std::string> ListNames() {
-  std::vector<std::string> names;
-  for (const FormFieldInfo& field : kFormFields) {
-    if (field.kind == FieldKind::kList) names.push_back(ListName(field.id));
-  }
-  return names;
-}
-
 std::optional<FormField> FieldOfName(std::string_view name) {
   for (const FormFieldInfo& field : kFormFields) {
     if (name == field.name || name == ListName(field.id)) return field.id;
@@ -67,6 +59,14 @@ void WriteRow(COutputStream& out, const FormFieldInfo& field, int32_t row, bool 
 }
 
 }  // namespace
+
+std::vector<std::string> ListNames() {
+  std::vector<std::string> names;
+  for (const FormFieldInfo& field : kFormFields) {
+    if (field.kind == FieldKind::kList) names.push_back(ListName(field.id));
+  }
+  return names;
+}
 
 std::optional<FormField> ListOfName(std::string_view name) {
   const std::optional<FormField> field = FieldOfName(name);

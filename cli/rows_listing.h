@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/output_stream.h"
 #include "form/mail_form.h"
@@ -14,6 +15,9 @@ namespace quorvel {
 // The list that a name gives: its option without the dashes ("client", "reward-item") or the
 // record's own spelling ("rewardItem"). nullopt for anything else, a number field included.
 std::optional<FormField> ListOfName(std::string_view name);
+
+// The lists' names, in the form's order: "objective", "client", ... "dungeon".
+std::vector<std::string> ListNames();
 
 // Why a name is no list, in one line: a number field says so, anything else gets the nearest names.
 std::string NotAListMessage(std::string_view name);

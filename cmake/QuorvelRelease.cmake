@@ -1,14 +1,25 @@
 # The release a player downloads: one ZIP named with the project's version, made by tools/release.sh
 # with CPack from the windows build. It holds quorvel.exe, the guide as an HTML page with its
 # pictures, and the other front ends where this tree builds them: the console program
-# (quorvel-cli.exe) here, the web page from the web build (tools/release.sh adds that tree to the
-# package). Each install rule follows its target, so the archive takes whichever front ends exist.
+# (quorvel-cli.exe) here, the web page from the web build, and the console program's shell
+# completions and manual page from the native build, where the program runs at build time
+# (tools/release.sh adds those trees to the package). Each install rule follows its target, so the archive takes whichever front ends exist.
 
 if(WIN32 AND TARGET quorvel)
   install(TARGETS quorvel RUNTIME DESTINATION .)
 endif()
 if(WIN32 AND TARGET quorvel-cli)
   install(TARGETS quorvel-cli RUNTIME DESTINATION .)
+endif()
+if(TARGET quorvel_cli_shell_support)
+  list(GET QUORVEL_CLI_SHELL_FILES 0 bash_completion)
+  list(GET QUORVEL_CLI_SHELL_FILES 1 zsh_completion)
+  list(GET QUORVEL_CLI_SHELL_FILES 2 fish_completion)
+  list(GET QUORVEL_CLI_SHELL_FILES 3 manual_page)
+  install(FILES ${bash_completion} DESTINATION completion/bash)
+  install(FILES ${zsh_completion} DESTINATION completion/zsh)
+  install(FILES ${fish_completion} DESTINATION completion/fish)
+  install(FILES ${manual_page} DESTINATION man/man1)
 endif()
 if(TARGET quorvel_page)
   # Where web/CMakeLists.txt assembles the page.

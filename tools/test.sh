@@ -193,7 +193,8 @@ web_other_digest_tests() {
 # The release archive holds the program, the guide and whichever other front ends the tree has, and
 # its quorvel.exe is the one these tests ran.
 release_contents=(quorvel.exe guide.html images/main-window.png images/report-box.png)
-[[ -d cli ]] && release_contents+=(quorvel-cli.exe)
+[[ -d cli ]] && release_contents+=(quorvel-cli.exe completion/bash/quorvel-cli completion/zsh/_quorvel-cli
+                                   completion/fish/quorvel-cli.fish man/man1/quorvel-cli.1)
 [[ -d web ]] && release_contents+=(web/quorvel.html web/quorvel.webmanifest web/quorvel-sw.js web/quorvel-icon-192.png
   web/quorvel-icon-512.png)
 check_release() {

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# quorvel-cli's generated bash completion offers what the program takes: every command, every
+# option of each command as its --help lists them, the encodings' names, the lists of rows (as rows
+# --json names them), nothing after an option that takes a number; and its manual page reads
+# cleanly and names every option. Usage: completion_test.sh QUORVEL_CLI SHELL_DIR
+set -uo pipefail
+cli=$1 dir=$2
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# shellcheck source=/dev/null
+source "$dir/quorvel-cli" || fail "the bash completion does not load"
+complete -p quorvel-cli >/dev/null 2>&1 || fail "the bash completion registers nothing for quorvel-cli"
+
+# The words offered for a command line whose last word is being typed, sorted, one a line.
+offered() {
+  COMP_WORDS=("$@")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMPREPLY=()
+  _quorvel_cli
+  printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort
+}
+expect() {
+  local what=$1 want=$2 got
+  shift 2
+  got=$(offered "$@")
+  [[ $got == "$want" ]] || fail "$what: offered [$(echo $got)], want [$(echo $want)]"
+}
+sorted() { printf '%s\n' "$@" | sort; }
+
+# What --help lists, read from its own lines ("  -j,--json ...", "  --floor N ...").
+help_options() {
+  "$cli" "$@" --help | sed -n 's/^ \{2,\}\(-[^ ]*\).*/\1/p' | tr ',' '\n' | sort
+}
+
+commands=$("$cli" --help | sed -n '/^Subcommands:/,$p' | sed -n 's/^\([a-z][a-z]*\)$/\1/p' | sort)
+[[ $(echo $commands) == "create judge read rows" ]] || fail "--help lists the commands [$(echo $commands)]"
+expect "the first word" "$(sorted $commands)" quorvel-cli ""
+for command in $commands; do
+  expect "$command's options" "$(help_options "$command")" quorvel-cli "$command" -
+done
+expect "a prefix" "--floor" quorvel-cli create --fl
+expect "options after options" "$(help_options judge)" quorvel-cli judge --form -j --floor 3 -q --encoding utf-8 -
+expect "no option for a password" "" quorvel-cli read ""
+expect "the encodings" "$(sorted $("$cli" read --help | sed -n 's/.*--encoding NAME:{\(.*\)}.*/\1/p' | tr ',' ' '))" \
+  quorvel-cli read --encoding ""
+expect "a number" "" quorvel-cli judge --floor ""
+expect "the lists" "$("$cli" rows --json | sed -n 's/^{"list":"\([a-z-]*\)".*/\1/p' | sort -u)" quorvel-cli rows ""
+cd "$(mktemp -d)" && touch passwords.txt && expect "a file" "passwords.txt" quorvel-cli read -f pass
+
+# The manual page: no complaint from groff, and every option of every command in it.
+page="$dir/quorvel-cli.1"
+warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
+[[ -z $warnings ]] || fail "groff warns of the manual page: $warnings"
+text=$(groff -man -Tutf8 -P-cbou "$page" 2>/dev/null)
+for command in $commands; do
+  for option in $(help_options "$command"); do
+    grep -qF -- "$option" <<<"$text" || fail "the manual page does not name $command's $option"
+  done
+done
+
+(( failures == 0 )) && echo "bash completion and manual page: all offered as the program takes them"
+exit $((failures > 0))
