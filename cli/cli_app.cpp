@@ -519,7 +519,12 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
 
   // The build's own request, left out of --help: the completion scripts and the manual page.
   if (arguments.size() == 2 && arguments[0] == "--generate") {
-    const std::optional<std::string> made = ShellSupport(app, arguments[1], {{"rows", ListNames()}}, kCliVersion);
+    const std::vector<std::string> outputEncodings = {"utf-8", "cp932"};
+    const CompletionWords words = {{"rows", ListNames()},
+                                   {"--input-encoding", {"utf-8", "cp932", "utf-16"}},
+                                   {"--output-encoding", outputEncodings},
+                                   {"--encoding", outputEncodings}};
+    const std::optional<std::string> made = ShellSupport(app, arguments[1], words, kCliVersion);
     if (made) return PrintAnswer(*made, streams);
   }
 

@@ -27,10 +27,12 @@ struct CommandInfo {
   std::vector<std::string> positionalWords;
 };
 
-// "NAME:{utf-8,cp932}": CLI11 shows a set's members after the value's name.
+// "NAME:{utf-8,cp932}": CLI11 shows a set's members after the value's name; "TEXT:NAME": a
+// check's name after the type's, which is the one to show.
 void SplitTypeName(const std::string& typeName, OptionInfo& info) {
   const std::size_t open = typeName.find(":{");
   info.valueName = typeName.substr(0, open);
+  info.valueName = info.valueName.substr(info.valueName.rfind(':') + 1);
   if (open == std::string::npos || typeName.back() != '}') return;
   const std::string members = typeName.substr(open + 2, typeName.size() - open - 3);
   for (std::size_t start = 0; start <= members.size();) {
@@ -52,7 +54,7 @@ std::string FirstClause(const std::string& help) {
   return help;
 }
 
-OptionInfo InfoOf(const CLI::Option& option) {
+OptionInfo InfoOf(const CLI::Option& option, const CompletionWords& words) {
   OptionInfo info;
   for (const std::string& name : option.get_snames()) info.names.push_back("-" + name);
   for (const std::string& name : option.get_lnames()) info.names.push_back("--" + name);
@@ -62,16 +64,18 @@ OptionInfo InfoOf(const CLI::Option& option) {
   if (option.get_type_size() != 0) SplitTypeName(option.get_type_name(), info);
   info.repeatable = option.get_items_expected_max() > 1;
   info.file = info.valueName == "FILE";
+  const auto found = words.find(info.longName);
+  if (found != words.end()) info.choices = found->second;
   return info;
 }
 
-std::vector<CommandInfo> Commands(const CLI::App& app, const PositionalWords& words) {
+std::vector<CommandInfo> Commands(const CLI::App& app, const CompletionWords& words) {
   std::vector<CommandInfo> commands;
   for (const CLI::App* command : app.get_subcommands([](const CLI::App*) { return true; })) {
     CommandInfo info{command->get_name(), command->get_description(), {}, {}, false, {}};
     for (const CLI::Option* option : command->get_options()) {
       if (option->nonpositional()) {
-        info.options.push_back(InfoOf(*option));
+        info.options.push_back(InfoOf(*option, words));
       } else {
         info.positionalName = option->get_type_name();
         info.positionalRepeats = option->get_items_expected_max() > 1;
@@ -86,7 +90,7 @@ std::vector<CommandInfo> Commands(const CLI::App& app, const PositionalWords& wo
 
 std::vector<OptionInfo> ProgramOptions(const CLI::App& app) {
   std::vector<OptionInfo> options;
-  for (const CLI::Option* option : app.get_options()) options.push_back(InfoOf(*option));
+  for (const CLI::Option* option : app.get_options()) options.push_back(InfoOf(*option, {}));
   return options;
 }
 
@@ -291,7 +295,7 @@ std::string Man(const CLI::App& app, const std::vector<CommandInfo>& commands, s
 
 }  // namespace
 
-std::optional<std::string> ShellSupport(const CLI::App& app, std::string_view kind, const PositionalWords& words,
+std::optional<std::string> ShellSupport(const CLI::App& app, std::string_view kind, const CompletionWords& words,
                                         std::string_view version) {
   const std::vector<CommandInfo> commands = Commands(app, words);
   if (kind == "bash") return Bash(app, commands);

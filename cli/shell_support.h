@@ -13,11 +13,12 @@
 
 namespace quorvel {
 
-// The words a command's positional arguments may be, where they are few: for rows, the lists.
-using PositionalWords = std::map<std::string, std::vector<std::string>>;
+// The words that a value may be, where they are few, by the command whose positional arguments
+// they are ("rows": the lists) or by the option that takes them ("--encoding": its names).
+using CompletionWords = std::map<std::string, std::vector<std::string>>;
 
 // KIND: "bash", "zsh", "fish" or "man"; nullopt for another.
-std::optional<std::string> ShellSupport(const CLI::App& app, std::string_view kind, const PositionalWords& words,
+std::optional<std::string> ShellSupport(const CLI::App& app, std::string_view kind, const CompletionWords& words,
                                         std::string_view version);
 
 }  // namespace quorvel

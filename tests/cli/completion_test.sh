@@ -42,8 +42,8 @@ done
 expect "a prefix" "--floor" quorvel-cli create --fl
 expect "options after options" "$(help_options judge)" quorvel-cli judge --form -j --floor 3 -q --encoding utf-8 -
 expect "no option for a password" "" quorvel-cli read ""
-expect "the encodings" "$(sorted $("$cli" read --help | sed -n 's/.*--encoding NAME:{\(.*\)}.*/\1/p' | tr ',' ' '))" \
-  quorvel-cli read --encoding ""
+expect "the input encodings" "$(sorted utf-8 cp932 utf-16)" quorvel-cli read --input-encoding ""
+expect "the output encodings" "$(sorted utf-8 cp932)" quorvel-cli judge --encoding ""
 expect "a number" "" quorvel-cli judge --floor ""
 expect "the lists" "$("$cli" rows --json | sed -n 's/^{"list":"\([a-z-]*\)".*/\1/p' | sort -u)" quorvel-cli rows ""
 cd "$(mktemp -d)" && touch passwords.txt && expect "a file" "passwords.txt" quorvel-cli read -f pass
