@@ -24,29 +24,45 @@ struct ReportTexts {
   std::string_view echo, objective, client, target, item, payment, rewardItem, area, dungeon;
 };
 
-void AppendReport(std::string& report, const MailFields& f, const ReportTexts& t) {
-  auto text = [&report](std::string_view label, std::string_view value) {
-    report.append(label).append(value).push_back('\n');
-  };
-  auto number = [&report](std::string_view label, int32_t value) {
-    char digits[12];  // "-2147483648" and room to spare
+// The report's rows in order, each handed to visit(label, value): the one place of their labels and
+// of what each shows. The text and the rows are both made from it.
+template <typename Visit>
+void VisitReport(const MailFields& f, const ReportTexts& t, Visit&& visit) {
+  char digits[12];  // "-2147483648" and room to spare
+  const auto number = [&](std::string_view label, int32_t value) {
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    report.append(label).append(digits, result.ptr).push_back('\n');
+    visit(label, std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)));
   };
-  text("", t.echo);
-  text(u8"目的：", t.objective);
-  number(u8"特殊任務フラグ：", f.specialFlag);
-  text(u8"依頼主：", t.client);
-  text(u8"救助対象：", t.target);
-  text(u8"依頼アイテム：", t.item);
-  text(u8"支払方法：", t.payment);
-  text(u8"報酬アイテム：", t.rewardItem);
-  text(u8"報酬エリア：", t.area);
-  number(u8"文面：", f.mailText);
-  number(u8"ID：", f.mailId);
-  text(u8"ダンジョン：", t.dungeon);
-  number(u8"フロア：", f.floor);
-  number(u8"チェックサム：", f.checksum);
+  visit(u8"目的", t.objective);
+  number(u8"特殊任務フラグ", f.specialFlag);
+  visit(u8"依頼主", t.client);
+  visit(u8"救助対象", t.target);
+  visit(u8"依頼アイテム", t.item);
+  visit(u8"支払方法", t.payment);
+  visit(u8"報酬アイテム", t.rewardItem);
+  visit(u8"報酬エリア", t.area);
+  number(u8"文面", f.mailText);
+  number(u8"ID", f.mailId);
+  visit(u8"ダンジョン", t.dungeon);
+  number(u8"フロア", f.floor);
+  number(u8"チェックサム", f.checksum);
+}
+
+// The text: the echo line, then a line a row, "label：value".
+void AppendReport(std::string& report, const MailFields& f, const ReportTexts& t) {
+  report.append(t.echo).push_back('\n');
+  VisitReport(f, t, [&report](std::string_view label, std::string_view value) {
+    report.append(label).append(u8"：").append(value).push_back('\n');
+  });
+}
+
+void CollectRows(ReportRows& rows, const MailFields& f, const ReportTexts& t) {
+  std::size_t i = 0;
+  VisitReport(f, t, [&rows, &i](std::string_view label, std::string_view value) {
+    rows[i].label.assign(label);
+    rows[i].value.assign(value);
+    ++i;
+  });
 }
 
 // A row outside the catalog gives an empty text rather than a read outside the table.
@@ -90,6 +106,14 @@ std::string FormatMailReport(const MailFields& f, std::string_view echoLine, con
   return report;
 }
 
+ReportRows MailReportRows(const MailFields& f, const ReportRowTexts& rows) {
+  ReportRows collected;
+  CollectRows(collected, f,
+              {{}, rows.objective, rows.client, rows.target, rows.item, PaymentName(f.rewardCode), rows.rewardItem,
+               RewardAreaName(f.rewardArea), rows.dungeon});
+  return collected;
+}
+
 ReportRowTexts CatalogRowTexts(const MailFields& f) {
   return {RowOf(ObjectiveCatalog, kObjectiveRows, f.objective), RowOf(SpeciesCatalog, kSpeciesRows, f.client),
           RowOf(SpeciesCatalog, kSpeciesRows, f.target),        RowOf(ItemCatalog, kItemRows, f.item),
@@ -101,15 +125,25 @@ ReportRowTexts CatalogRowTexts(const MailFields& f) {
 namespace {
 const char* const kPaymentNamesUtf8[kPaymentCodes] = {QUORVEL_PAYMENT_NAMES};
 const RewardAreaEntry kRewardAreaNamesUtf8[kRewardAreaNames] = {QUORVEL_AREA_NAMES};
+
+ReportTexts CatalogTextsUtf8(const MailFields& f, std::string_view echoLineUtf8) {
+  return {echoLineUtf8, RowOf(ObjectiveCatalogUtf8, kObjectiveRows, f.objective),
+          RowOf(SpeciesCatalogUtf8, kSpeciesRows, f.client), RowOf(SpeciesCatalogUtf8, kSpeciesRows, f.target),
+          RowOf(ItemCatalogUtf8, kItemRows, f.item), PaymentOf(kPaymentNamesUtf8, f.rewardCode),
+          RowOf(ItemCatalogUtf8, kItemRows, f.rewardItem), AreaOf(kRewardAreaNamesUtf8, f.rewardArea),
+          RowOf(DungeonCatalogUtf8, kDungeonRows, f.dungeon)};
+}
+
 }  // namespace
 
 void AppendMailReportUtf8(std::string& out, const MailFields& f, std::string_view echoLineUtf8) {
-  AppendReport(out, f,
-               {echoLineUtf8, RowOf(ObjectiveCatalogUtf8, kObjectiveRows, f.objective),
-                RowOf(SpeciesCatalogUtf8, kSpeciesRows, f.client), RowOf(SpeciesCatalogUtf8, kSpeciesRows, f.target),
-                RowOf(ItemCatalogUtf8, kItemRows, f.item), PaymentOf(kPaymentNamesUtf8, f.rewardCode),
-                RowOf(ItemCatalogUtf8, kItemRows, f.rewardItem), AreaOf(kRewardAreaNamesUtf8, f.rewardArea),
-                RowOf(DungeonCatalogUtf8, kDungeonRows, f.dungeon)});
+  AppendReport(out, f, CatalogTextsUtf8(f, echoLineUtf8));
+}
+
+ReportRows MailReportRowsUtf8(const MailFields& f) {
+  ReportRows rows;
+  CollectRows(rows, f, CatalogTextsUtf8(f, {}));
+  return rows;
 }
 
 #endif

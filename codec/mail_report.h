@@ -1,6 +1,8 @@
 // The analysis report: the names of payment methods and reward areas, and the 14-line text.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,7 +42,23 @@ struct ReportRowTexts {
   std::string objective, client, target, item, rewardItem, dungeon;
 };
 
-// The report: 14 lines, each ending in "\n", the first being the echo line.
+// One row of the report after its echo line: its label ("目的", without the "：" that the text puts
+// after it) and what it shows, in the report's encoding.
+struct ReportRow {
+  std::string label;
+  std::string value;
+};
+inline constexpr std::size_t kReportRows = 13;
+using ReportRows = std::array<ReportRow, kReportRows>;
+
+// The report's rows, in Shift-JIS: what the text below shows a line each after its echo line, for a
+// front end that lays them out itself.
+ReportRows MailReportRows(const MailFields& fields, const ReportRowTexts& rows);
+// The same in UTF-8, with the catalogs' UTF-8 rows.
+ReportRows MailReportRowsUtf8(const MailFields& fields);
+
+// The report: 14 lines, each ending in "\n", the first being the echo line, then "label：value" for
+// each row.
 std::string FormatMailReport(const MailFields& fields, std::string_view echoLine, const ReportRowTexts& rows);
 
 // The same report in UTF-8, appended to out, with the catalogs' row texts and the echo line given in

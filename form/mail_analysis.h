@@ -31,6 +31,7 @@ struct MailAnalysis {
   MissionVerdict missionVerdict;       // kReport: the game's verdict on the decoded password
   DecodeRefusal refusal;               // kInvalid: the decoder's reason
   std::string report;                  // kReport: the 14 lines, each ending in "\n"
+  ReportRows rows;                     // kReport: the report's rows after its echo line, as label and value
   // True: the status line shows `verdict`, the analysed password's. False: it shows the form's
   // verdict (nothing was analysed, or hidden mode was unlocked and the form's verdict now counts 文面
   // and ID); that verdict changes only with the form, so the front end keeps it.
@@ -43,7 +44,7 @@ struct MailAnalysis {
 using ReportRowSource = std::function<ReportRowTexts(const MailFields&)>;
 
 // The analysis without its texts: the unlock, or the decoded record with the decoder's reason or the
-// verdict on it; report and verdict are left empty. The text forms below are formatters over it, and
+// verdict on it; report, rows and verdict are left empty. The text forms below are formatters over it, and
 // a front end that writes its own forms (the console program's records) calls this alone.
 MailAnalysis AnalyseMission(bool hiddenMode, TypedText text, bool offerUnlock);
 

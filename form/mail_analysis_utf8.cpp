@@ -9,6 +9,7 @@ MailAnalysis AnalyseMailUtf8(bool hiddenMode, TypedText text, bool offerUnlock) 
   if (result.outcome != AnalysisOutcome::kReport) return result;
   const DecodedMail& decoded = *result.decoded;
   AppendMailReportUtf8(result.report, decoded.fields, Utf8FromShiftJis(decoded.echoLine.View()));
+  result.rows = MailReportRowsUtf8(decoded.fields);
   result.verdict = Utf8FromShiftJis(VerdictLine(result.missionVerdict, decoded.fields, true));
   return result;
 }

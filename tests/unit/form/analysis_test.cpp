@@ -79,6 +79,35 @@ TEST(AnalyseMail, TheReportNamesRowsAsTheCallerShowsThem) {
   EXPECT_NE(a.report.find(Sjis(u8"ダンジョン：dungeon\n")), std::string::npos) << a.report;
 }
 
+TEST(AnalyseMail, TheReportsRowsAreWhatItsTextShowsALineEach) {
+  // The start password's report, written out by hand.
+  const char8_t* const expected[][2] = {
+      {u8"目的", u8"私を助けて"},        {u8"特殊任務フラグ", u8"0"}, {u8"依頼主", u8"フシギダネ"},
+      {u8"救助対象", u8"フシギダネ"},    {u8"依頼アイテム", u8"太陽のリボン"}, {u8"支払方法", u8"ポケ"},
+      {u8"報酬アイテム", u8"太陽のリボン"}, {u8"報酬エリア", u8"（なし）"}, {u8"文面", u8"0"},
+      {u8"ID", u8"0"},                  {u8"ダンジョン", u8"ちいさなもり"}, {u8"フロア", u8"3"},
+      {u8"チェックサム", u8"172"},
+  };
+  const MailAnalysis a = AnalyseMail(false, {kStart, true}, false);
+  const MailAnalysis utf8 = AnalyseMailUtf8(false, {kStart, true}, false);
+  ASSERT_EQ(a.outcome, AnalysisOutcome::kReport);
+  std::string lines = std::string(a.report.substr(0, a.report.find('\n') + 1));
+  for (std::size_t row = 0; row < kReportRows; ++row) {
+    EXPECT_EQ(a.rows[row].label, Sjis(expected[row][0]));
+    EXPECT_EQ(a.rows[row].value, Sjis(expected[row][1]));
+    EXPECT_EQ(utf8.rows[row].label, Utf8(expected[row][0]));
+    EXPECT_EQ(utf8.rows[row].value, Utf8(expected[row][1]));
+    lines += a.rows[row].label + Sjis(u8"：") + a.rows[row].value + "\n";
+  }
+  EXPECT_EQ(lines, a.report);  // the text is a formatter over the rows
+  // The rows name the catalog rows as the caller shows them, as the text does.
+  const MailAnalysis named = AnalyseMail(false, {kStart, true}, false, [](const MailFields&) {
+    return ReportRowTexts{"objective", "client", "target", "item", "reward", "dungeon"};
+  });
+  EXPECT_EQ(named.rows[2].value, "client");
+  EXPECT_EQ(named.rows[10].value, "dungeon");
+}
+
 // The UTF-8 texts are the Shift-JIS ones' characters, for passwords of every field's extremes and
 // random ones, the start password typed in other forms among them.
 TEST(AnalyseMail, Utf8TextsAreTheShiftJisTextsConverted) {
@@ -96,6 +125,10 @@ TEST(AnalyseMail, Utf8TextsAreTheShiftJisTextsConverted) {
     const MailAnalysis utf8 = AnalyseMailUtf8(false, {password, true}, false);
     ASSERT_EQ(utf8.outcome, shiftJis.outcome);
     EXPECT_EQ(utf8.report, Utf8FromShiftJis(shiftJis.report));
+    for (std::size_t row = 0; row < kReportRows; ++row) {
+      EXPECT_EQ(utf8.rows[row].label, Utf8FromShiftJis(shiftJis.rows[row].label));
+      EXPECT_EQ(utf8.rows[row].value, Utf8FromShiftJis(shiftJis.rows[row].value));
+    }
     EXPECT_EQ(utf8.verdict, Utf8FromShiftJis(shiftJis.verdict));
     reports += shiftJis.outcome == AnalysisOutcome::kReport;
   }
