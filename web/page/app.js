@@ -8,6 +8,7 @@ import { afterFirstPaint } from "./after_paint.js";
 import { CoreStopped, loadQuorvelCore } from "./core_loader.js";
 import { copyText } from "./copy_text.js";
 import { startFeatures } from "./features/features.js";
+import { bringIntoView, startFirstScreen } from "./features/first_screen.js";
 import { addListSearch } from "./features/list_search.js";
 import { refusedNoteOf, showVerdict } from "./verdict_look.js";
 import { showPassword, showReport, showSuggestions } from "./views.js";
@@ -189,10 +190,11 @@ function createMail(event) {
   event.preventDefault();
   const password = core.createdPassword(readForm());
   showPassword($("password"), password);
-  // Pressed at the foot of a phone's screen, the button is above the password it made.
-  $("password").scrollIntoView({ block: "nearest" });
   $("copy-password").hidden = false;
   $("share").hidden = false;
+  // On a phone the password and its buttons come into sight, from the switch at the top as from the
+  // button at the form's foot.
+  bringIntoView($("password"), $("share"));
   showMessage($("create-message"), "", "");
   showMessage($("create-warning"), refusedNoteOf(formVerdict), "error");
   features.show(password, formVerdict, "made");
@@ -412,6 +414,7 @@ async function start() {
   }), guarded);
   formChanged();
   wireEvents();
+  startFirstScreen(document.querySelector("main"), { form: $("mission"), analysisPanel: $("analysis-panel"), analyseInput: $("analyse-input") });
   if (analyseAddress()) land();
   $("loading").remove();
   document.documentElement.dataset.ready = "true";

@@ -31,13 +31,54 @@ test("a link's mission comes first: password, verdict and report on the first sc
   const analysis = await page.locator("#analysis-panel").boundingBox();
   const form = await page.locator("#create-panel").boundingBox();
   expect(form.y).toBeGreaterThan(analysis.y);
-  // Without a link, the form comes first, and メール作成 is on the first screen; the password it makes
-  // is brought into sight.
+  // Without a link, the form comes first.
   await S.openPage(page);
   expect((await page.locator("#create-panel").boundingBox()).y).toBeLessThan((await page.locator("#analysis-panel").boundingBox()).y);
-  expect(await bottomOf(page.locator("#create"))).toBeLessThanOrEqual(740);
+});
+
+// Whether any of the elements is covered, in part, by another at the points the player would touch
+// or read: its corners and its middle.
+const covered = (page, selector) => page.locator(selector).evaluateAll((elements) => elements.filter((element) => {
+  const box = element.getBoundingClientRect();
+  if (box.width === 0 || box.bottom <= 0 || box.top >= innerHeight) return false;
+  const points = [[box.left + 2, box.top + 2], [box.right - 2, box.top + 2], [box.left + 2, box.bottom - 2],
+                  [box.right - 2, box.bottom - 2], [(box.left + box.right) / 2, (box.top + box.bottom) / 2]];
+  return points.some(([x, y]) => {
+    if (y < 0 || y >= innerHeight) return false;
+    const top = document.elementFromPoint(x, y);
+    return top !== null && top !== element && !element.contains(top) && !top.contains(element);
+  });
+}).map((element) => element.id || element.textContent));
+
+test("both jobs are one tap from the first screen, and the password made comes with its buttons", async ({ page }) => {
+  await S.openPage(page);
+  const [start] = S.nativeCreate([forms[0]]);
+  for (const id of ["#jump-create", "#jump-analyse", "#objective"]) expect.soft(await bottomOf(page.locator(id)), id).toBeLessThanOrEqual(740);
+  // Nothing on screen lies over a label or a control, at the top or scrolled half-way.
+  const targets = "label, select, input, button";
+  expect(await covered(page, targets)).toEqual([]);
+  await page.mouse.wheel(0, 600);
+  await expect.poll(() => page.evaluate(() => scrollY)).toBeGreaterThan(0);
+  expect(await covered(page, targets)).toEqual([]);
+
+  // 作成: the form's password, with its copy and share buttons on screen.
+  await page.evaluate(() => scrollTo(0, 0));
+  await page.click("#jump-create");
+  await expect(page.locator("#password")).toHaveText(start.password);
+  for (const id of ["#password", "#copy-password", "#share"]) await expect(page.locator(id), id).toBeInViewport({ ratio: 1 });
+  // The same from the form's own button at its foot.
+  await S.fillForm(page, forms[1]);
   await page.click("#create");
-  await expect(page.locator("#password")).toBeInViewport();
+  await expect(page.locator("#password")).toHaveText(passwords[1]);
+  for (const id of ["#password", "#copy-password", "#share"]) await expect(page.locator(id), id).toBeInViewport({ ratio: 1 });
+
+  // 解析: the password box in sight, the focus in it.
+  await page.evaluate(() => scrollTo(0, 0));
+  await page.click("#jump-analyse");
+  await expect(page.locator("#analyse-input")).toBeFocused();
+  await expect(page.locator("#analyse-input")).toBeInViewport({ ratio: 1 });
+  await expect(page.locator("#analyse")).toBeInViewport({ ratio: 1 });
+  await page.screenshot({ path: S.screenshotPath("web-360px-jump-analyse") });
 });
 
 test("every control fits 360 px, a typed password shows whole, and targets are at least 24 × 24 px", async ({ page }) => {
