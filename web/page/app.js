@@ -192,12 +192,12 @@ function createMail(event) {
   showPassword($("password"), password);
   $("copy-password").hidden = false;
   $("share").hidden = false;
-  // On a phone the password and its buttons come into sight, from the switch at the top as from the
-  // button at the form's foot.
-  bringIntoView($("password"), $("share"));
   showMessage($("create-message"), "", "");
   showMessage($("create-warning"), refusedNoteOf(formVerdict), "error");
   features.show(password, formVerdict, "made");
+  // On a phone the password and its buttons come into sight, from the switch at the top as from the
+  // button at the form's foot.
+  bringIntoView($("password"), $("share"));
 }
 
 function showAnalysis(result) {
