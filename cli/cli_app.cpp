@@ -97,7 +97,7 @@ FormOptionSet AddFormOptions(CLI::App& command) {
 
 void AddSuggestOption(CLI::App& command, Settings& settings) {
   command.add_flag("-s,--suggest", settings.suggest,
-                   Utf8(u8"for a text that is no password, or whose checksum or mail type the game refuses: up to ") +
+                   Utf8(u8"for a text that is no password, or one the game refuses, or takes with a special flag (then only flag 0, under \"もしかして（特殊任務フラグの読み違い？）：\"): up to ") +
                        std::to_string(kMaxRepairCandidates) +
                        Utf8(u8" valid passwords a few edits away, best first, under \"もしかして：\"; with --json the "
                             u8"record's \"candidates\" (an empty array when none is near); the status stays the text's"));
@@ -431,8 +431,8 @@ class CRun {
     }
     // No unlock: the console program has no hidden mode to open.
     m_analysis = AnalyseMission(false, {text.shiftJis, !text.lost}, false);
-    // With --suggest, a text that is no password, or as good as none, is followed by its candidates;
-    // the status stays the text's own.
+    // With --suggest, a text that is no password, or one the game refuses or whose special flag is
+    // in doubt, is followed by its candidates; the status stays the text's own.
     std::optional<PasswordRepair> repair;
     const auto suggestions = [&] {
       repair = RepairPassword(text.shiftJis);
@@ -446,7 +446,7 @@ class CRun {
       return ExitStatus::InvalidPassword;
     }
     const MissionRecord record = RecordOfAnalysis(m_analysis);
-    const bool suggest = m_settings.suggest && CallsForSuggestions(record.verdict);
+    const bool suggest = m_settings.suggest && CallsForRepair(record.verdict, record.fields);
     writer.Mission(origin, record, suggest ? suggestions() : nullptr);
     return record.status;
   }

@@ -53,12 +53,8 @@ void AppendNumber(std::string& out, int value) {
 
 }  // namespace
 
-bool CallsForSuggestions(const MissionVerdict& verdict) {
-  return verdict.refusal == Refusal::Checksum || verdict.refusal == Refusal::MailType;
-}
-
 void WriteSuggestions(COutputStream& out, const PasswordRepair& repair) {
-  out.Write(Utf8(u8"もしかして："));
+  out.Write(repair.specialFlagDoubt ? Utf8(u8"もしかして（特殊任務フラグの読み違い？）：") : Utf8(u8"もしかして："));
   if (repair.candidates.empty()) {
     out.Write(Utf8(u8"近いパスワードは見つかりません。\n"));
     return;

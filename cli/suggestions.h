@@ -10,11 +10,7 @@
 
 namespace quorvel {
 
-// Whether a decoded password calls for candidates: the game refuses its checksum or its mail type,
-// so it is as good as no password. A text that decodes to nothing always calls for them.
-bool CallsForSuggestions(const MissionVerdict& verdict);
-
-// Text: "もしかして：", then each candidate: its password and its edits, its mission in one line and
+// Text: "もしかして：" (for a special flag's doubt "もしかして（特殊任務フラグの読み違い？）："), then each candidate: its password and its edits, its mission in one line and
 // its verdict, indented; or one line that says no password is within reach.
 void WriteSuggestions(COutputStream& out, const PasswordRepair& repair);
 

@@ -15,7 +15,6 @@
 #include "form/mail_from_form.h"
 #include "repair/checksum_balance.h"
 #include "repair/look_alike_table.h"
-#include "validity/verdict_line.h"
 
 namespace quorvel {
 namespace {
@@ -262,17 +261,24 @@ PasswordRepair RepairSymbols(const ScannedSymbols& scanned, int maxCandidates) {
   repair.symbolsRead = scanned.count;
   std::vector<Found> found;
   found.reserve(64);
+  MailSymbols typed{};
+  bool typedIsWhole = false;  // a whole password the game refuses, or takes with a special flag
   Search search(found);
   switch (scanned.count) {
     case kSymbolCount - 1:
       SearchSixteen(scanned.values.data(), search);
       break;
     case kSymbolCount: {
-      MailSymbols typed;
       std::memcpy(typed.data(), scanned.values.data(), kSymbolCount);
       if (IsWholePassword(typed)) {
-        repair.outcome = RepairOutcome::kAlreadyValid;
-        return repair;
+        const MailFields fields = UnpackMail(typed);
+        const MissionVerdict verdict = JudgeMission(fields, &typed);
+        if (!CallsForRepair(verdict, fields)) {
+          repair.outcome = RepairOutcome::kAlreadyValid;
+          return repair;
+        }
+        repair.specialFlagDoubt = verdict.Accepted();
+        typedIsWhole = true;
       }
       SearchSeventeen(typed, search);
       break;
@@ -291,6 +297,18 @@ PasswordRepair RepairSymbols(const ScannedSymbols& scanned, int maxCandidates) {
   });
   found.erase(std::unique(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.symbols == y.symbols; }),
               found.end());
+
+  // For a whole password, help is a mission the game takes: not its own, whatever its unread bits,
+  // and, of a special flag's doubt, one with flag 0.
+  if (typedIsWhole) {
+    const MailSymbols own = MissionKey(typed);
+    const bool flagZeroOnly = repair.specialFlagDoubt;
+    std::erase_if(found, [&](const Found& f) {
+      const MailFields fields = UnpackMail(f.symbols);
+      return MissionKey(f.symbols) == own || (flagZeroOnly && fields.specialFlag != 0) ||
+             !JudgeMission(fields, &f.symbols).Accepted();
+    });
+  }
 
   // Ranked by index, so that the sort moves numbers, not candidates.
   std::vector<RepairCandidate> judged(found.size());
@@ -323,11 +341,12 @@ PasswordRepair RepairSymbols(const ScannedSymbols& scanned, int maxCandidates) {
   for (std::size_t i = 0; i < given; ++i) unique.push_back(std::move(judged[order[i]]));
   repair.candidatesFound = static_cast<int>(order.size());
   repair.outcome = order.empty() ? RepairOutcome::kTooFar : RepairOutcome::kCandidates;
-  for (RepairCandidate& c : unique) {
-    c.password = RenderPassword(c.symbols);
-    c.verdictLine = VerdictLine(c.verdict, c.fields, true);
-  }
+  for (RepairCandidate& c : unique) c.password = RenderPassword(c.symbols);
   return repair;
+}
+
+bool CallsForRepair(const MissionVerdict& verdict, const MailFields& fields) {
+  return !verdict.Accepted() || fields.specialFlag != 0;
 }
 
 RepairPlausibility PlausibilityOf(const MailSymbols& symbols) {

@@ -72,21 +72,29 @@ struct RepairCandidate {
   int editCount = 0;
   MissionVerdict verdict;   // JudgeMission on the decoded record and its symbols
   RepairPlausibility plausibility = RepairPlausibility::kRefused;
-  std::string verdictLine;  // the status line of it as an analysed password (AnalysedMissionLine's)
 };
 
 enum class RepairOutcome : uint8_t {
-  kAlreadyValid,  // the text is a password whose checksum and mail type the game takes: nothing to do
+  kAlreadyValid,  // the text is a password the game takes, with special flag 0: nothing to do
   kCandidates,    // at least one candidate
   kTooFar,        // no password within reach: too few or too many symbols, or none of the edits gives one
 };
 
 struct PasswordRepair {
   RepairOutcome outcome = RepairOutcome::kTooFar;
+  // The text is a password the game takes, but with a special flag, whose bits the checksum does
+  // not cover, so that a misread character there still gives a whole password: the candidates are
+  // those with flag 0, offered after the password itself (「もしかして（特殊任務フラグの読み違い？）」).
+  // For a whole password, the game's refused one or this, only missions the game takes are offered.
+  bool specialFlagDoubt = false;
   int symbolsRead = 0;                     // what the lenient reading found (up to 20)
   int candidatesFound = 0;                 // before the cut to the number asked for
   std::vector<RepairCandidate> candidates;  // best first
 };
+
+// Whether a decoded mission calls for candidates: the game refuses it, for whatever reason, or takes
+// it with a special flag that may have been misread. A text that decodes to nothing always does.
+bool CallsForRepair(const MissionVerdict& verdict, const MailFields& fields);
 
 // Best first: the more plausible (RepairPlausibility's order, so a mission the game takes before one
 // it refuses); then the likelier edit: one look-alike, then a swap, a missing or an extra character,

@@ -63,6 +63,19 @@ TEST(CliSuggest, GivesTheJsonRecordItsCandidates) {
   EXPECT_TRUE(far["candidates"].empty());  // nothing within reach of 4 symbols
 }
 
+// A password the game refuses for another reason than its checksum, and one it takes with a special
+// flag that a look-alike may have set, are followed by their candidates too, each under its heading.
+TEST(CliSuggest, HelpsEveryRefusalAndASpecialFlagInDoubt) {
+  const CliResult refused = RunCli({"judge", "--suggest", Utf8(u8"１０Ｄ０こ　０Ｒたや％エ０　ろ０エ０）")});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.out.find(Utf8(u8"もしかして：\n  １０００こ　０Ｒたや％エ０　ろ０エ０）　（3文字目 Ｄ→０）")),
+            std::string::npos) << refused.out;
+  const CliResult doubt = RunCli({"judge", "--suggest", Utf8(u8"００７０い　０！Ｘ８ひＨ０　せ０８０え")});
+  EXPECT_EQ(doubt.status, 0);
+  EXPECT_NE(doubt.out.find(Utf8(u8"もしかして（特殊任務フラグの読み違い？）：\n  ００１０い　０！Ｘ８ひＨ０　せ０８０え　（3文字目 ７→１）")),
+            std::string::npos) << doubt.out;
+}
+
 TEST(CliSuggest, LeavesPasswordsThatNeedNoRepairAlone) {
   const CliResult whole = RunCli({"judge", "--suggest", kIntended});
   EXPECT_EQ(whole.status, 0);

@@ -73,8 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (scanned.count == kSymbolCount) {
     MailSymbols symbols;
     std::memcpy(symbols.data(), scanned.values.data(), kSymbolCount);
-    Require((repair.outcome == RepairOutcome::kAlreadyValid) == IsWholePassword(symbols),
-            "a whole password repaired, or a broken one called whole");
+    // A whole password is left alone unless the game refuses it or its special flag is in doubt.
+    const MailFields fields = UnpackMail(symbols);
+    const bool leftAlone = IsWholePassword(symbols) && !CallsForRepair(JudgeMission(fields, &symbols), fields);
+    Require((repair.outcome == RepairOutcome::kAlreadyValid) == leftAlone,
+            "a password the game takes repaired, or one that needs help called whole");
+    Require(!repair.specialFlagDoubt || fields.specialFlag != 0, "a special flag's doubt without a flag");
   }
   Require((repair.outcome == RepairOutcome::kCandidates) == (repair.candidatesFound > 0),
           "the outcome does not say whether candidates were found");

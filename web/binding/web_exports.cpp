@@ -73,10 +73,11 @@ const char* RepairOutcomeName(RepairOutcome outcome) {
   return "tooFar";
 }
 
-// The outcome's name, then a record for each candidate: its password, the places of its changed
-// characters (joined by ","), its mission in one line, its verdict, and "1" when the game takes it.
+// The outcome's name ("specialFlagCandidates" for the candidates with flag 0 of a password the game
+// takes), then a record for each candidate: its password, the places of its changed characters
+// (joined by ","), its mission in one line, its verdict, and "1" when the game takes it.
 std::string RepairAnswer(const WebRepair& repair) {
-  std::string out = RepairOutcomeName(repair.outcome);
+  std::string out = repair.specialFlagDoubt ? "specialFlagCandidates" : RepairOutcomeName(repair.outcome);
   for (const WebRepairCandidate& candidate : repair.candidates) {
     std::string changed;
     for (int32_t position : candidate.changed) (changed += changed.empty() ? "" : ",") += std::to_string(position);

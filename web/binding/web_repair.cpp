@@ -5,6 +5,7 @@
 #include "codec/game_facts.h"
 #include "codec/mail_summary.h"
 #include "text/shift_jis.h"
+#include "validity/verdict_line.h"
 
 namespace quorvel {
 namespace {
@@ -21,6 +22,7 @@ WebRepair RepairTypedPassword(std::string_view typedUtf8, int32_t maxCandidates)
   const PasswordRepair repair = RepairPassword(ShiftJisFromUtf8(typedUtf8).text, maxCandidates);
   WebRepair web;
   web.outcome = repair.outcome;
+  web.specialFlagDoubt = repair.specialFlagDoubt;
   web.symbolsRead = repair.symbolsRead;
   web.candidates.reserve(repair.candidates.size());
   for (const RepairCandidate& c : repair.candidates) {
@@ -41,7 +43,7 @@ WebRepair RepairTypedPassword(std::string_view typedUtf8, int32_t maxCandidates)
       }
     }
     std::sort(w.changed.begin(), w.changed.end());
-    w.verdict = Utf8FromShiftJis(c.verdictLine);
+    w.verdict = Utf8FromShiftJis(VerdictLine(c.verdict, c.fields, true));
     w.summary = Utf8FromShiftJis(MailSummary(c.fields));
     w.accepted = c.verdict.Accepted();
     web.candidates.push_back(std::move(w));

@@ -1,5 +1,5 @@
 // What the page's もしかして asks of the core: the valid passwords a few edits away from a typed text
-// that is no password, or whose checksum or mail type the game refuses (repair/password_repair.h),
+// that is no password, or one the game refuses, or takes with a special flag (repair/password_repair.h),
 // each with what was changed, its verdict and its mission in one line.
 // Texts are UTF-8 at this edge, as in web_form.h; plain C++, built natively too, so that it is tested
 // and benchmarked beside the browser.
@@ -24,6 +24,7 @@ struct WebRepairCandidate {
 
 struct WebRepair {
   RepairOutcome outcome = RepairOutcome::kTooFar;
+  bool specialFlagDoubt = false;  // candidates with flag 0 of a password the game takes (PasswordRepair's)
   int32_t symbolsRead = 0;  // what the lenient reading found in the text
   std::vector<WebRepairCandidate> candidates;  // best first
 };

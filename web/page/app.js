@@ -32,6 +32,7 @@ const kPasswordCut = "長すぎるため、先頭の2,000文字だけを解析�
 const kNumberLimit = 64;
 // The repair's candidates under an analysis that found no password, or one the game refuses.
 const kSuggestionsHeading = "もしかして：";
+const kSpecialFlagHeading = "もしかして（特殊任務フラグの読み違い？）：";
 const kSuggestionCount = 5;
 const kCoreReloaded = "処理が止まったため、読み込み直しました。もう一度お試しください。";
 const kLoadFailed = "読み込めませんでした。";
@@ -266,10 +267,12 @@ function analyseAsTyped() {
   liveSuggestTimer = setTimeout(guarded(() => suggest(box.text)), kLiveSuggestDelay);
 }
 
-// The passwords a few edits away from a text, when the core finds any (never for one it takes).
+// The passwords a few edits away from a text, when the core finds any (for one it takes, only those
+// with special flag 0 when its flag is not).
 function suggest(text) {
   const repair = core.repair(text, kSuggestionCount);
-  showSuggestions($("suggestions"), kSuggestionsHeading, repair.candidates, guarded((password) => {
+  const heading = repair.outcome === "specialFlagCandidates" ? kSpecialFlagHeading : kSuggestionsHeading;
+  showSuggestions($("suggestions"), heading, repair.candidates, guarded((password) => {
     $("analyse-input").value = password;
     analyse(password, false);
     $("analyse-input").focus();

@@ -229,7 +229,8 @@ function callsOf(module, schema, memory, guard) {
       handedHiddenMode = result.hiddenModeAfter;  // the module's form takes the unlock itself
       return result;
     }),
-    // もしかして: { outcome ("alreadyValid", "candidates", "tooFar"), candidates: [{ password, changed
+    // もしかして: { outcome ("alreadyValid", "candidates", "specialFlagCandidates": those with flag 0
+    // of a password the game takes, "tooFar"), candidates: [{ password, changed
     // (the places of the changed characters in the password), summary, verdict, accepted }] }, best
     // first, at most `count`.
     repair: guard((typed, count) => {

@@ -95,7 +95,6 @@ TEST(RepairPassword, GivesWholePasswordsUpToTheNumberAskedFor) {
     EXPECT_TRUE(IsWholePassword(c.symbols));
     EXPECT_NE(c.verdict.refusal, Refusal::Checksum);
     EXPECT_NE(c.verdict.refusal, Refusal::MailType);
-    EXPECT_FALSE(c.verdictLine.empty());
   }
   const PasswordRepair five = RepairPassword(typed, 5);
   EXPECT_EQ(five.candidatesFound, all.candidatesFound);
@@ -149,12 +148,10 @@ TEST(PlausibilityOf, RanksWhatTheFormMakesFirstAndShapedRefusalsBeforeTheRest) {
 
 // A password whose checksum and mail type the game takes needs no repair, whatever else the game
 // says of it.
-TEST(RepairPassword, LeavesWholePasswordsAlone) {
-  MailFields clientZero;  // refused by the game for its client, but a whole password
-  clientZero.client = 0;
+TEST(RepairPassword, LeavesPasswordsTheGameTakesAlone) {
   const std::string texts[] = {
       Sjis(u8"" QUORVEL_START_PASSWORD), Sjis(u8"OOF0け 0#X1TOO >O1OO"), Sjis(kRescue), Sjis(kItemReward),
-      Sjis(kEscort), Sjis(kFriendArea), std::string(RenderPassword(EncodeMail(clientZero))),
+      Sjis(kEscort), Sjis(kFriendArea),
       // s5 is unused: any character there leaves the password whole.
       Sjis(u8"００Ｆ０け　ん＃Ｘ１Ｔ００　＞０１００"),
   };
@@ -164,6 +161,36 @@ TEST(RepairPassword, LeavesWholePasswordsAlone) {
     EXPECT_EQ(repair.symbolsRead, kSymbolCount);
     EXPECT_TRUE(repair.candidates.empty());
   }
+}
+
+// A whole password the game refuses, for any reason, is helped to one it takes; one it takes with a
+// special flag, whose bits the checksum cannot see, gets the missions with flag 0 beside it.
+TEST(RepairPassword, HelpsWholePasswordsTheGameRefusesOrMayHaveMisread) {
+  const struct {
+    const char* what;
+    const char8_t* typed;
+    const char8_t* intended;
+    bool doubt;
+  } cases[] = {
+      {"special flag 15, refused", u8"１０Ｄ０こ　０Ｒたや％エ０　ろ０エ０）", u8"１０００こ　０Ｒたや％エ０　ろ０エ０）", false},
+      {"special flag 3, taken", u8"００７０い　０！Ｘ８ひＨ０　せ０８０え", u8"００１０い　０！Ｘ８ひＨ０　せ０８０え", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PasswordRepair repair = RepairPassword(Sjis(c.typed));
+    ASSERT_EQ(repair.outcome, RepairOutcome::kCandidates);
+    EXPECT_EQ(repair.specialFlagDoubt, c.doubt);
+    EXPECT_EQ(RankOf(repair, Sjis(c.intended)), 0);
+    for (const RepairCandidate& candidate : repair.candidates) {
+      EXPECT_TRUE(candidate.verdict.Accepted()) << std::string(candidate.password);
+      if (c.doubt) {
+        EXPECT_EQ(candidate.fields.specialFlag, 0) << std::string(candidate.password);
+      }
+    }
+  }
+  MailFields clientZero;  // refused by the game for its client, but a whole password
+  clientZero.client = 0;
+  EXPECT_NE(RepairPassword(RenderPassword(EncodeMail(clientZero))).outcome, RepairOutcome::kAlreadyValid);
 }
 
 TEST(RepairPassword, SaysSoWhenNoPasswordIsWithinReach) {

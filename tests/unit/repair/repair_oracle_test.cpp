@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <tuple>
@@ -59,40 +60,64 @@ Mission MissionOf(const MailFields& f, const MailSymbols& s) {
 // refused), with the fewest edits that reach a text of it.
 using Reached = std::map<Mission, int>;
 
-void AddIfWhole(const Characters& chars, int edits, Reached& found) {
+// For a typed text that is a whole password already, help is another mission the game takes, and
+// of one it takes with a special flag, one with flag 0.
+struct Help {
+  std::optional<Mission> own;
+  bool flagZeroOnly = false;
+};
+
+Help HelpFor(const Characters& typed) {
+  Help help;
+  const auto decoded = DecodeMail(Join(typed));
+  if (!decoded) return help;
+  const MissionVerdict verdict = JudgeMission(decoded->fields, &decoded->symbols);
+  if (verdict.refusal == Refusal::Checksum || verdict.refusal == Refusal::MailType) return help;
+  help.own = MissionOf(decoded->fields, decoded->symbols);
+  help.flagZeroOnly = verdict.Accepted();
+  return help;
+}
+
+void AddIfWhole(const Characters& chars, int edits, Reached& found, const Help& help) {
   const auto decoded = DecodeMail(Join(chars));
   if (!decoded) return;
-  const Refusal r = JudgeMission(decoded->fields, &decoded->symbols).refusal;
+  const MissionVerdict verdict = JudgeMission(decoded->fields, &decoded->symbols);
+  const Refusal r = verdict.refusal;
   if (r == Refusal::Checksum || r == Refusal::MailType) return;
+  if (help.own && (!verdict.Accepted() || MissionOf(decoded->fields, decoded->symbols) == *help.own ||
+                   (help.flagZeroOnly && decoded->fields.specialFlag != 0))) {
+    return;
+  }
   const auto [at, added] = found.emplace(MissionOf(decoded->fields, decoded->symbols), edits);
   if (!added) at->second = std::min(at->second, edits);
 }
 
 Reached BruteForce(const Characters& typed) {
   Reached found;
+  const Help help = HelpFor(typed);
   const std::size_t n = typed.size();
   for (std::size_t i = 0; i < n; ++i) {
     Characters t = typed;
     for (int v = 0; v < kSeparatorIndex; ++v) {
       t[i] = CharacterOf(v);
-      if (t[i] != typed[i]) AddIfWhole(t, 1, found);
+      if (t[i] != typed[i]) AddIfWhole(t, 1, found, help);
     }
   }
   for (std::size_t i = 0; i + 1 < n; ++i) {
     Characters t = typed;
     std::swap(t[i], t[i + 1]);
-    AddIfWhole(t, 1, found);
+    AddIfWhole(t, 1, found, help);
   }
   for (std::size_t i = 0; i < n; ++i) {
     Characters t = typed;
     t.erase(t.begin() + static_cast<std::ptrdiff_t>(i));
-    AddIfWhole(t, 1, found);
+    AddIfWhole(t, 1, found, help);
   }
   for (std::size_t i = 0; i <= n; ++i) {
     for (int v = 0; v < kSeparatorIndex; ++v) {
       Characters t = typed;
       t.insert(t.begin() + static_cast<std::ptrdiff_t>(i), CharacterOf(v));
-      AddIfWhole(t, 1, found);
+      AddIfWhole(t, 1, found, help);
     }
   }
   for (std::size_t i = 0; i < n; ++i) {
@@ -102,7 +127,7 @@ Reached BruteForce(const Characters& typed) {
           Characters t = typed;
           t[i] = a;
           t[j] = b;
-          AddIfWhole(t, 2, found);
+          AddIfWhole(t, 2, found, help);
         }
       }
     }
