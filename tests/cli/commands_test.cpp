@@ -31,6 +31,18 @@ struct Case {
   std::string errContains;
 };
 
+// Each case prints nothing on standard output and its message on standard error, with its status.
+template <std::size_t N>
+void ExpectUsageErrors(const Case (&cases)[N]) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CliResult result = RunCli(c.arguments);
+    EXPECT_EQ(result.status, c.status);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(c.errContains), std::string::npos) << result.err;
+  }
+}
+
 TEST(CliCommands, PrintWhatTheWindowShowsWithTheStatusOfTheVerdict) {
   const MailFormState start;
   const MailFormState escort = Form([](MailFormState& f) {
@@ -94,13 +106,7 @@ TEST(CliCommands, BadArgumentsAreNamedOnStandardErrorWithStatus64) {
       {"a form and passwords at once", tooMany, 64, "", "judge takes a form or passwords, not both"},
       {"a missing value", {"create", "--floor"}, 64, "", "--floor"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const CliResult result = RunCli(c.arguments);
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find(c.errContains), std::string::npos) << result.err;
-  }
+  ExpectUsageErrors(cases);
 }
 
 TEST(CliCommands, TheClosestRowsAreNamedWithTheirNumbers) {
@@ -174,13 +180,7 @@ TEST(CliCommands, TypedNumbersAreTheFormsReadingOfWhatTheProgramTakes) {
       {"below 32 bits", {"create", "--mail-text", "-2147483649"}, 64, "",
        "--mail-text: -2147483649 is out of range -2147483648..2147483647"},
   };
-  for (const Case& c : refused) {
-    SCOPED_TRACE(c.what);
-    const CliResult result = RunCli(c.arguments);
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find(c.errContains), std::string::npos) << result.err;
-  }
+  ExpectUsageErrors(refused);
 }
 
 TEST(CliCommands, HelpListsEveryOptionWithItsRangeAndAnExample) {
@@ -208,13 +208,7 @@ TEST(CliCommands, CreateMakesNoOtherMissionThanTheOneAskedForWithoutAWord) {
       {"two at once", {"create", "--floor", "200", "--mail-id", "-1"}, 64, "",
        "--floor 200 does not fit in the password (0..127); --mail-id -1 does not fit in the password (0..65535)"},
   };
-  for (const Case& c : refused) {
-    SCOPED_TRACE(c.what);
-    const CliResult result = RunCli(c.arguments);
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find(c.errContains), std::string::npos) << result.err;
-  }
+  ExpectUsageErrors(refused);
   // Asked for as typed: the password, and the verdict's note on standard error; the status the verdict's.
   const MailFormState spilled = Form([](MailFormState& f) { f.m_bHiddenMode = 1, f.m_nMailId = 70000; });
   const CliResult asTyped = RunCli({"create", "--mail-id", "70000", "--as-typed"});
