@@ -12,6 +12,7 @@ MailAnalysis Analyse(bool hiddenMode, TypedText text, bool offerUnlock, const Re
   const DecodedMail& decoded = *result.decoded;
   const ReportRowTexts rowTexts = rows != nullptr ? (*rows)(decoded.fields) : CatalogRowTexts(decoded.fields);
   result.report = FormatMailReport(decoded.fields, decoded.echoLine, rowTexts);
+  result.echo = decoded.echoLine;
   result.rows = MailReportRows(decoded.fields, rowTexts);
   result.verdict = VerdictLine(result.missionVerdict, decoded.fields, true);
   return result;

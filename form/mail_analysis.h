@@ -31,6 +31,7 @@ struct MailAnalysis {
   MissionVerdict missionVerdict;       // kReport: the game's verdict on the decoded password
   DecodeRefusal refusal;               // kInvalid: the decoder's reason
   std::string report;                  // kReport: the 14 lines, each ending in "\n"
+  std::string echo;                    // kReport: the report's first line, the password as it was read
   ReportRows rows;                     // kReport: the report's rows after its echo line, as label and value
   // True: the status line shows `verdict`, the analysed password's. False: it shows the form's
   // verdict (nothing was analysed, or hidden mode was unlocked and the form's verdict now counts 文面

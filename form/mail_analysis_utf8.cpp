@@ -8,7 +8,8 @@ MailAnalysis AnalyseMailUtf8(bool hiddenMode, TypedText text, bool offerUnlock) 
   MailAnalysis result = AnalyseMission(hiddenMode, text, offerUnlock);
   if (result.outcome != AnalysisOutcome::kReport) return result;
   const DecodedMail& decoded = *result.decoded;
-  AppendMailReportUtf8(result.report, decoded.fields, Utf8FromShiftJis(decoded.echoLine.View()));
+  result.echo = Utf8FromShiftJis(decoded.echoLine.View());
+  AppendMailReportUtf8(result.report, decoded.fields, result.echo);
   result.rows = MailReportRowsUtf8(decoded.fields);
   result.verdict = Utf8FromShiftJis(VerdictLine(result.missionVerdict, decoded.fields, true));
   return result;

@@ -39,12 +39,13 @@ constexpr int32_t kHiddenModeAfter = 4;
 constexpr int32_t kVerdictOfPassword = 8;
 
 // The analysis answer's texts, by slot.
-const char* const kAnalysisSlots[] = {"report", "confirmation", "verdict"};
+const char* const kAnalysisSlots[] = {"report", "confirmation", "verdict", "echo", "rows"};
 
 WebForm g_form;
 char g_input[kInputCapacity];
 std::string g_output;    // the text of an answer of one text
 WebAnalysis g_analysis;  // the texts of the last analysis, which the answer table points into
+std::string g_rows;      // its report's rows: label, unit separator, value, each row ended by a record separator
 
 int32_t g_answer[2 * (sizeof kAnalysisSlots / sizeof kAnalysisSlots[0])];
 
@@ -160,6 +161,12 @@ EMSCRIPTEN_KEEPALIVE int32_t quorvel_analyse(int32_t bytes, int32_t offerUnlock)
   Put(0, g_analysis.report);
   Put(1, g_analysis.confirmation);
   Put(2, g_analysis.verdict);
+  Put(3, g_analysis.echo);
+  g_rows.clear();
+  if (g_analysis.outcome == AnalysisOutcome::kReport) {
+    for (const ReportRow& row : g_analysis.rows) (((g_rows += row.label) += kUnit) += row.value) += kRecord;
+  }
+  Put(4, g_rows);
   return static_cast<int32_t>(g_analysis.outcome) | (g_analysis.hiddenModeAfter ? kHiddenModeAfter : 0) |
          (g_analysis.verdictOfPassword ? kVerdictOfPassword : 0);
 }

@@ -213,7 +213,11 @@ WebAnalysis WebForm::Analyse(std::string_view typedUtf8, bool offerUnlock) {
   result.verdictOfPassword = analysis.verdictOfPassword;
   result.hiddenModeAfter = analysis.hiddenModeAfter;
   // The core gives the texts in UTF-8 already.
-  if (analysis.outcome == AnalysisOutcome::kReport) result.report = std::move(analysis.report);
+  if (analysis.outcome == AnalysisOutcome::kReport) {
+    result.report = std::move(analysis.report);
+    result.echo = std::move(analysis.echo);
+    result.rows = std::move(analysis.rows);
+  }
   if (analysis.verdictOfPassword) result.verdict = std::move(analysis.verdict);
   if (analysis.hiddenModeAfter != (state_.m_bHiddenMode != 0)) SetHiddenMode(analysis.hiddenModeAfter);
   return result;

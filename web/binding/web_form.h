@@ -50,6 +50,8 @@ std::string ClipboardText(std::string_view report);
 struct WebAnalysis {
   AnalysisOutcome outcome = AnalysisOutcome::kInvalid;
   std::string report;         // kReport: the 14 lines, each ending in "\n"
+  std::string echo;           // kReport: the report's first line, the password as read
+  ReportRows rows;            // kReport: the report's rows after it, label and value
   std::string confirmation;   // kUnlocked: the unlock confirmation
   bool verdictOfPassword = false;
   std::string verdict;        // when verdictOfPassword: the analysed password's; else the form's holds

@@ -203,14 +203,13 @@ function createMail(event) {
 
 function showAnalysis(result) {
   const report = result.outcome === "report";
-  const anyKatakana = report ? showReport($("report"), result.report) : false;
+  const anyKatakana = report ? showReport($("report"), result.echo, result.rows) : false;
   if (!report) $("report").replaceChildren();
   $("kana-legend").hidden = !anyKatakana;
   // Only a password's verdict stands beside its report; the form's stays with the form.
   showVerdict($("analysis-verdict"), result.verdictOfPassword ? result.verdict : "");
   shownReport = report ? result.report : "";
-  // The report's first line is the password as the core read it.
-  if (report) features.show(result.report.slice(0, result.report.indexOf("\n")), result.verdict, "read");
+  if (report) features.show(result.echo, result.verdict, "read");
   else features.hide("read");
   $("copy-report").hidden = !report;
   showMessage($("copy-report-message"), "", "");

@@ -173,6 +173,21 @@ function readSchema(module, textAt) {
 }
 
 // The calls the page makes, on the form as it stands; each first hands over what changed.
+// The report's rows from their slot's text: label and value a row, each row ended by a record
+// separator. The text stays the same object while the report does, and so do its rows.
+let lastRowsText = "";
+let lastRows = [];
+function rowsOf(text) {
+  if (text !== lastRowsText) {
+    lastRowsText = text;
+    lastRows = text === "" ? [] : text.slice(0, -1).split(kRecord).map((row) => {
+      const [label, value] = row.split(kUnit);
+      return { label, value };
+    });
+  }
+  return lastRows;
+}
+
 function callsOf(module, schema, memory, guard) {
   const { send, textAt } = memory;
   const byName = Object.fromEntries(schema.fields.map((field) => [field.name, field]));
@@ -219,13 +234,15 @@ function callsOf(module, schema, memory, guard) {
     }),
     // A report as the clipboard takes it, the window's way.
     clipboardText: guard((report) => text(module._quorvel_clipboard_text(send(report)))),
-    // { outcome, hiddenModeAfter, verdictOfPassword, and a text for each of the module's slots }
+    // { outcome, hiddenModeAfter, verdictOfPassword, and a text for each of the module's slots, but
+    // rows: the report's rows as [{ label, value }] }
     analyseMail: guard((form, typed, offerUnlock) => {
       hand(form);
       const answered = module._quorvel_analyse(send(typed), offerUnlock ? 1 : 0);
       const result = { outcome: schema.outcomes[answered & outcomeMask] };
       for (const [name, bit] of Object.entries(schema.flags)) if (name !== "outcome") result[name] = (answered & bit) !== 0;
       schema.slots.forEach((name, slot) => { result[name] = textAt(slot); });
+      result.rows = rowsOf(result.rows);
       handedHiddenMode = result.hiddenModeAfter;  // the module's form takes the unlock itself
       return result;
     }),

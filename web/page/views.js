@@ -39,25 +39,22 @@ export function showPassword(element, password) {
   return anyKatakana;
 }
 
-// The report as a player reads it: its first line (the password read back) in large type, then one
-// row for each "label：value" line. The line breaks stay in the text between the rows, where the grid
-// does not show them. Returns whether the password holds any katakana.
-export function showReport(element, report) {
-  const [password, ...lines] = report.split("\n");
+// The report as a player reads it: the password as the core read it in large type, then one row
+// for each of the core's rows, its label and its value. The line breaks stay in the text between the
+// rows, where the grid does not show them. Returns whether the password holds any katakana.
+export function showReport(element, password, reportRows) {
   const head = document.createElement("p");
   head.className = "password";
   const anyKatakana = showPassword(head, password);
   const rows = document.createElement("dl");
   rows.className = "rows";
-  for (const line of lines) {
-    if (line === "") continue;
-    const colon = line.indexOf("：");
+  for (const { label, value } of reportRows) {
     const row = document.createElement("div");
-    const label = document.createElement("dt");
-    const value = document.createElement("dd");
-    label.textContent = colon < 0 ? "" : line.slice(0, colon + 1);
-    value.textContent = colon < 0 ? line : line.slice(colon + 1);
-    row.append(label, value);
+    const term = document.createElement("dt");
+    const description = document.createElement("dd");
+    term.textContent = `${label}：`;
+    description.textContent = value;
+    row.append(term, description);
     rows.append(row, "\n");
   }
   element.replaceChildren(head, "\n", rows);

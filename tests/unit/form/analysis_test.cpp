@@ -91,7 +91,9 @@ TEST(AnalyseMail, TheReportsRowsAreWhatItsTextShowsALineEach) {
   const MailAnalysis a = AnalyseMail(false, {kStart, true}, false);
   const MailAnalysis utf8 = AnalyseMailUtf8(false, {kStart, true}, false);
   ASSERT_EQ(a.outcome, AnalysisOutcome::kReport);
-  std::string lines = std::string(a.report.substr(0, a.report.find('\n') + 1));
+  EXPECT_EQ(a.echo, kStart);
+  EXPECT_EQ(utf8.echo, Utf8FromShiftJis(kStart));
+  std::string lines = a.echo + "\n";
   for (std::size_t row = 0; row < kReportRows; ++row) {
     EXPECT_EQ(a.rows[row].label, Sjis(expected[row][0]));
     EXPECT_EQ(a.rows[row].value, Sjis(expected[row][1]));
