@@ -446,6 +446,9 @@ class CRun {
       return ExitStatus::InvalidPassword;
     }
     const MissionRecord record = RecordOfAnalysis(m_analysis);
+    // Every character of a password has one UTF-8 form (the code page is read as the inverse of its
+    // decoding), so where nothing was dropped, the same bytes in Shift-JIS are the same text.
+    origin.inputIsPassword = origin.inputIsText && !text.lost && record.password == std::string_view(text.shiftJis);
     const bool suggest = m_settings.suggest && CallsForRepair(record.verdict, record.fields);
     writer.Mission(origin, record, suggest ? suggestions() : nullptr);
     return record.status;

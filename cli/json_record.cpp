@@ -282,7 +282,12 @@ void AppendJsonMission(std::string& out, const JsonOrigin& origin, const Mission
   // on the stack and appended at once, since a few dozen short appends cost more than their bytes.
   CRecordPieces piece;
   piece.Put(",\"password\":"sv);
-  if (!AppendPassword(piece, pieces, record.password)) {
+  // A password typed as shown is its own text: quoted as it came, with nothing to escape.
+  if (origin.inputIsPassword && origin.inputUtf8.size() + 2 <= 4 * kPasswordBytes) {
+    piece.Put('"');
+    piece.Put(origin.inputUtf8);
+    piece.Put('"');
+  } else if (!AppendPassword(piece, pieces, record.password)) {
     piece.AppendTo(out);
     AppendJsonString(out, Utf8FromCore(record.password), true);
     piece.Clear();

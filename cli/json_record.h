@@ -22,6 +22,7 @@ struct JsonOrigin {
   bool hasInput = false;
   std::string_view inputUtf8;   // may hold invalid UTF-8, which is written as U+FFFD
   bool inputIsValidUtf8 = false;
+  bool inputIsPassword = false;  // the input is the record's password in UTF-8, character for character
 };
 
 // {"file","line","input","status","password","fields","texts","verdict"}; withFields false leaves out the

@@ -43,6 +43,7 @@ JsonOrigin JsonOriginOf(const RecordOrigin& origin, std::string& converted, std:
   json.hasInput = origin.inputKept && (origin.line != 0 || !origin.input.empty());
   json.inputUtf8 = origin.input;
   json.inputIsValidUtf8 = origin.inputIsText;
+  json.inputIsPassword = origin.inputIsPassword && origin.inputEncoding == TextEncoding::Utf8;
   if (json.hasInput && origin.inputEncoding == TextEncoding::Cp932) {
     converted = Utf8FromCore(origin.input);
     json.inputUtf8 = converted;

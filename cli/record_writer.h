@@ -25,6 +25,7 @@ struct RecordOrigin {
   bool inputIsText = true;  // false: not valid text in its encoding
   TextEncoding inputEncoding = TextEncoding::Utf8;
   TextEncoding fileEncoding = TextEncoding::Utf8;  // of the file's name
+  bool inputIsPassword = false;  // the input, in UTF-8, is the password's own text, as shown
 };
 
 class CRecordWriter {

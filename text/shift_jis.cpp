@@ -26,11 +26,15 @@ struct FormsByCodePoint {
   }
 };
 
-// The code page 932 form of a code point beyond ASCII, or kNone.
-uint16_t FormOf(char32_t codePoint) {
-  if (codePoint > 0xFFFF) return tables::kNone;
+const FormsByCodePoint& Forms() {
   static const FormsByCodePoint table;
-  return table.forms[codePoint];
+  return table;
+}
+
+// The code page 932 form of a code point beyond ASCII, or kNone: by a table that the caller fetched
+// once for a whole text.
+uint16_t FormOf(const FormsByCodePoint& table, char32_t codePoint) {
+  return codePoint > 0xFFFF ? tables::kNone : table.forms[codePoint];
 }
 
 // One UTF-8 sequence at text[at]: its code point and length, or a length of the bad bytes to drop
@@ -106,6 +110,7 @@ ShiftJisConversion ShiftJisFromUtf8(std::string_view utf8) {
 void ShiftJisFromUtf8(std::string_view utf8, ShiftJisConversion& into) {
   into.lostCharacters = false;
   into.invalidInput = false;
+  const FormsByCodePoint& table = Forms();
   into.text.resize(utf8.size());
   char* out = into.text.data();
   const auto* const begin = reinterpret_cast<const unsigned char*>(utf8.data());
@@ -133,7 +138,7 @@ void ShiftJisFromUtf8(std::string_view utf8, ShiftJisConversion& into) {
       }
       codePoint = s.codePoint;
     }
-    const uint16_t form = FormOf(codePoint);
+    const uint16_t form = FormOf(table, codePoint);
     if (form == tables::kNone) {
       into.lostCharacters = true;
     } else if (form > 0xFF) {

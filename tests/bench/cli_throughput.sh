@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The cost of a line of `quorvel-cli read --json` on random passwords: instructions a line
-# (callgrind) and lines a second on one core, beside `cat` of the same file.
+# The cost of a line of `quorvel-cli read --json` and `judge --json` on random passwords:
+# instructions a line (callgrind) and lines a second on one core, beside `cat` of the same file.
 #
 #   tests/bench/cli_throughput.sh [BUILD_DIR] [COUNT]   (default: build/bench, 1000000)
 #
@@ -10,8 +10,8 @@
 # to /dev/null (quorvel-cli's messages on bad lines to a file), pinned to one core with taskset; the
 # best of three runs counts. Instructions a line: callgrind's count of a run over 20,000 lines of
 # the file less that of a run over 1,000, divided by 19,000, so that start-up stays out (valgrind
-# needed; skipped without it). Reports; gates nothing: the goals, at most 6,000 instructions and at
-# least 1,500,000 lines a second for the missions, are printed beside the figures.
+# needed; skipped without it). Reports; gates nothing: the goals, at most 3,000 instructions a line
+# for read --json and 2,500 for judge --json on the missions, are printed beside the figures.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -42,10 +42,11 @@ best_seconds() {
   awk -v ns="$best" 'BEGIN { printf "%.4f", ns / 1e9 }'
 }
 
-# instructions FILE LINES: callgrind's count of quorvel-cli read --json over the first LINES lines.
+# instructions FILE LINES COMMAND: callgrind's count of quorvel-cli COMMAND --json over the first
+# LINES lines.
 instructions() {
   head -n "$2" "$1" > "$work/part.txt"
-  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$cli" read --json \
+  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$cli" "$3" --json \
     < "$work/part.txt" > /dev/null 2>&1 || (($? <= 2))
   sed -n 's/^summary: //p' "$work/callgrind.out"
 }
@@ -53,18 +54,24 @@ instructions() {
 for kind in symbols missions; do
   file=$work/$kind.txt
   "$build/tests/bench/random_passwords" "$kind" "$count" > "$file"
-  cli_seconds=$(best_seconds "$file" "$cli" read --json)
-  bad=$(wc -l < "$work/messages")
   cat_seconds=$(best_seconds "$file" cat)
-  per_line=""
-  if command -v valgrind > /dev/null && ((count >= 20000)); then
-    per_line=$(( ($(instructions "$file" 20000) - $(instructions "$file" 1000)) / 19000 ))
-  fi
-  awk -v kind="$kind" -v lines="$count" -v cli="$cli_seconds" -v cat="$cat_seconds" -v bytes="$(stat -c %s "$file")" \
-      -v bad="$bad" -v per_line="$per_line" 'BEGIN {
-    printf "random %s: %d passwords, %.1f MB, %d of them no valid password\n", kind, lines, bytes / 1e6, bad
-    if (per_line != "") printf "  quorvel-cli read --json: %d instructions a line (callgrind; goal at most 6000)\n", per_line
-    printf "  quorvel-cli read --json: %.3f s, %.0f lines a second (goal at least 1500000)\n", cli, lines / cli
-    printf "  cat:                     %.3f s, %.0f lines a second; quorvel-cli takes %.1f times as long\n", cat, lines / cat, cli / cat
-  }'
+  printf "random %s: %d passwords, %.1f MB\n" "$kind" "$count" "$(awk -v b="$(stat -c %s "$file")" 'BEGIN { print b / 1e6 }')"
+  for command in read judge; do
+    cli_seconds=$(best_seconds "$file" "$cli" "$command" --json)
+    bad=$(wc -l < "$work/messages")
+    per_line=""
+    if command -v valgrind > /dev/null && ((count >= 20000)); then
+      per_line=$(( ($(instructions "$file" 20000 "$command") - $(instructions "$file" 1000 "$command")) / 19000 ))
+    fi
+    goal=3000
+    [[ $command == judge ]] && goal=2500
+    awk -v command="$command" -v lines="$count" -v cli="$cli_seconds" -v cat="$cat_seconds" -v bad="$bad" \
+        -v per_line="$per_line" -v goal="$goal" 'BEGIN {
+      label = sprintf("quorvel-cli %s --json:", command)
+      if (per_line != "") printf "  %-25s %d instructions a line (callgrind; goal at most %d)\n", label, per_line, goal
+      printf "  %-25s %.3f s, %.0f lines a second, %d lines no valid password; %.1f times as long as cat\n", label, cli,
+             lines / cli, bad, cli / cat
+    }'
+  done
+  awk -v lines="$count" -v cat="$cat_seconds" 'BEGIN { printf "  %-25s %.3f s, %.0f lines a second\n", "cat:", cat, lines / cat }'
 done

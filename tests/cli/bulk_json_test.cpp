@@ -57,6 +57,9 @@ std::vector<BulkLine> BulkLines() {
       {ObjectiveFivePassword(), 2, "not a valid password: objective 5 is beyond 0..4", "fieldOutOfRange"},
       {kTypedStart + kTypedStart, 2, "20 or more password characters", "tooManySymbols"},
       {kTypedStart, 0, ""},
+      // The password as shown, and a character that the code page lacks: its Shift-JIS is the
+      // password's, its text is not, so the record's password is not the input.
+      {RefusedPassword() + Utf8(u8"\U0001F600"), 1, ""},
   };
 }
 
