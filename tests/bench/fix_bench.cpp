@@ -9,6 +9,7 @@
 #include "fix/mission_fixes.h"
 #include "form/form_fields.h"
 #include "form/mail_from_form.h"
+#include "web/binding/web_fixes.h"
 
 namespace quorvel {
 namespace {
@@ -55,6 +56,29 @@ void BM_FixMissionFindBeyondEveryFloor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FixMissionFindBeyondEveryFloor)->Unit(benchmark::kMicrosecond);
+
+// The page's request over the refused forms that tests/bench/web/browser_bench.js times in Chromium
+// (kFixForms there), five fixes asked, one form an iteration in turn.
+std::vector<MailFormState> WebFixForms() {
+  std::vector<MailFormState> forms(6);
+  forms[0].m_nDungeon = 2, forms[0].m_nFloor = 12;
+  forms[1].m_nDungeon = 68;
+  forms[2].m_nClient = 0;
+  forms[3].m_nObjective = 3, forms[3].m_nItem = 60, forms[3].m_nFloor = 104;
+  forms[4].m_nObjective = 4, forms[4].m_nDungeon = 24, forms[4].m_nFloor = 5;
+  forms[5].m_nRewardType = 4, forms[5].m_nFloor = 2;
+  return forms;
+}
+
+void BM_WebFixes(benchmark::State& state) {
+  const std::vector<MailFormState> forms = WebFixForms();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    std::vector<WebFix> fixes = FixesOfForm(forms[i++ % forms.size()], 5);
+    benchmark::DoNotOptimize(fixes);
+  }
+}
+BENCHMARK(BM_WebFixes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quorvel

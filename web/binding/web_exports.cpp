@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "web/binding/web_fixes.h"
 #include "web/binding/web_form.h"
 #include "web/binding/web_pasted.h"
 #include "web/binding/web_repair.h"
@@ -87,6 +88,18 @@ std::string RepairAnswer(const WebRepair& repair) {
       (out += *unit) += kUnit;
     }
     out += candidate.accepted ? "1" : "0";
+  }
+  return out;
+}
+
+// A record for each fix, best first: its words, then its changes as field index and value, each
+// pair joined by kPair.
+std::string FixesAnswer(const std::vector<WebFix>& fixes) {
+  std::string out;
+  for (const WebFix& fix : fixes) {
+    if (!out.empty()) out += kRecord;
+    out += fix.words;
+    for (const auto& [field, value] : fix.changes) (((out += kUnit) += std::to_string(field)) += kPair) += std::to_string(value);
   }
   return out;
 }
@@ -175,6 +188,11 @@ EMSCRIPTEN_KEEPALIVE int32_t quorvel_analyse(int32_t bytes, int32_t offerUnlock)
 // `count` of them, best first (RepairAnswer).
 EMSCRIPTEN_KEEPALIVE int32_t quorvel_repair(int32_t bytes, int32_t count) {
   return Answer(RepairAnswer(RepairTypedPassword(Input(bytes), count)));
+}
+
+// 受け付けられるようにするには: the form's fixes, at most `count`, best first (FixesAnswer).
+EMSCRIPTEN_KEEPALIVE int32_t quorvel_form_fixes(int32_t count) {
+  return Answer(FixesAnswer(FixesOfForm(g_form.State(), count)));
 }
 
 // The password found in the text in the input buffer: the source's name (web_pasted.h), then the

@@ -9,6 +9,7 @@ import { CoreStopped, loadQuorvelCore } from "./core_loader.js";
 import { copyText } from "./copy_text.js";
 import { startFeatures } from "./features/features.js";
 import { bringIntoView, startFirstScreen } from "./features/first_screen.js";
+import { showFixes } from "./features/fixes.js";
 import { addListSearch } from "./features/list_search.js";
 import { refusedNoteOf, showVerdict } from "./verdict_look.js";
 import { showPassword, showReport, showSuggestions } from "./views.js";
@@ -34,6 +35,8 @@ const kNumberLimit = 64;
 const kSuggestionsHeading = "もしかして：";
 const kSpecialFlagHeading = "もしかして（特殊任務フラグの読み違い？）：";
 const kSuggestionCount = 5;
+// 受け付けられるようにするには: the fixes of a form whose mission the game refuses, best first.
+const kFixCount = 5;
 const kCoreReloaded = "処理が止まったため、読み込み直しました。もう一度お試しください。";
 const kLoadFailed = "読み込めませんでした。";
 
@@ -180,6 +183,7 @@ function formChanged() {
   clearPassword();
   formVerdict = core.formVerdict(readForm());
   showVerdict($("verdict"), formVerdict);
+  showFixes($("fixes"), core.formFixes(readForm(), kFixCount), (index) => fields[index].control);
 }
 
 function step(input, delta) {

@@ -258,6 +258,19 @@ function callsOf(module, schema, memory, guard) {
       });
       return { outcome, candidates };
     }),
+    // 受け付けられるようにするには: [{ words, changes: [{ field (its index in the field table), to }] }], best
+    // first, at most `count`; none when the game takes the form's mission.
+    formFixes: guard((form, count) => {
+      hand(form);
+      const answer = text(module._quorvel_form_fixes(count));
+      return answer === "" ? [] : answer.split(kRecord).map((record) => {
+        const [words, ...changes] = record.split(kUnit);
+        return { words, changes: changes.map((change) => {
+          const [field, to] = change.split(kPair).map(Number);
+          return { field, to };
+        }) };
+      });
+    }),
     // The password found in a typed or pasted text: { source ("none", "whole": the text is one as it
     // stands, "text": found among other characters or percent-encoded, "link": a share link's,
     // "damagedLink": a link cut short or damaged), password (the 19 characters, or "") }.

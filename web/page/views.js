@@ -61,20 +61,32 @@ export function showReport(element, password, reportRows) {
   return anyKatakana;
 }
 
-// もしかして: a button for each candidate, its password with the changed characters marked and its
-// mission in one line; choose(password) when one is pressed.
-export function showSuggestions(element, heading, candidates, choose) {
-  if (candidates.length === 0) {
+// A heading and a button for each item, or nothing where there are none: もしかして and
+// 受け付けられるようにするには look alike. fill(button, item) gives a button its content; choose(item)
+// when one is pressed.
+export function showChoices(element, heading, items, fill, choose) {
+  if (items.length === 0) {
     element.replaceChildren();
     return;
   }
   const title = document.createElement("p");
   title.className = "suggestions-heading";
   title.textContent = heading;
-  const buttons = candidates.map((candidate) => {
+  const buttons = items.map((item) => {
     const button = document.createElement("button");
     button.type = "button";
     button.className = "suggestion";
+    fill(button, item);
+    button.addEventListener("click", () => choose(item));
+    return button;
+  });
+  element.replaceChildren(title, ...buttons);
+}
+
+// もしかして: a button for each candidate, its password with the changed characters marked and its
+// mission in one line; choose(password) when one is pressed.
+export function showSuggestions(element, heading, candidates, choose) {
+  showChoices(element, heading, candidates, (button, candidate) => {
     const password = document.createElement("span");
     password.className = "suggestion-password";
     [...candidate.password].forEach((character, place) => {
@@ -90,8 +102,5 @@ export function showSuggestions(element, heading, candidates, choose) {
     summary.className = "suggestion-summary";
     summary.textContent = candidate.summary;
     button.append(password, summary);
-    button.addEventListener("click", () => choose(candidate.password));
-    return button;
-  });
-  element.replaceChildren(title, ...buttons);
+  }, (candidate) => choose(candidate.password));
 }

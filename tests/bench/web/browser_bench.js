@@ -64,6 +64,36 @@ async function repair(page) {
   });
 }
 
+// The fix search through the page's loader, as 「受け付けられるようにするには：」 asks it (five fixes), over
+// refused forms given field by field by the field table's names, the others at their start values:
+// the same forms as WebFixForms() in tests/bench/fix_bench.cpp. In µs a form (median over batches).
+const kFixForms = [
+  { dungeon: 2, floor: "12" },
+  { dungeon: 68 },
+  { client: 0 },
+  { objective: 3, item: 60, floor: "104" },
+  { objective: 4, dungeon: 24, floor: "5" },
+  { rewardType: 4, floor: "2" },
+];
+
+async function fixes(page) {
+  return page.evaluate(async (forms) => {
+    const core = await QuorvelLoader.loadQuorvelCore();
+    const start = Object.fromEntries(core.fields.map((f) => [f.name, f.kind === "list" ? Number(f.start) : f.start]));
+    const made = forms.map((changes) => ({ values: { ...start, ...changes }, hiddenMode: false }));
+    const round = () => { for (const form of made) core.formFixes(form, 5); };
+    for (let i = 0; i < 50; ++i) round();
+    const batches = [];
+    for (let b = 0; b < 15; ++b) {
+      const begin = performance.now();
+      for (let i = 0; i < 20; ++i) round();
+      batches.push(((performance.now() - begin) * 1000) / (20 * made.length));
+    }
+    batches.sort((a, b) => a - b);
+    return batches[Math.floor(batches.length / 2)];
+  }, kFixForms);
+}
+
 // Milliseconds from the start of navigation until the page's performance mark "ready", as the page
 // itself clocks it; a new page for every load. With cpuSlowdown above 1, Chromium runs the page's
 // main thread that many times slower (the DevTools protocol's CPU throttling), as a slow phone would.
@@ -102,6 +132,7 @@ async function main() {
     await page.addScriptTag({ path: loaderScript });
     const typed = await keystroke(page);
     const repairMicroseconds = await repair(page);
+    const fixMicroseconds = await fixes(page);
     await page.close();
     const loads = 25;
     const urls = [pathToFileURL(pagePath).href, pathToFileURL(empty).href];
@@ -113,6 +144,7 @@ async function main() {
       keystrokeMicroseconds: typed.microseconds,
       keystrokes: typed.keystrokes,
       repairMicroseconds,
+      fixMicroseconds,
       loadToReadyMs: pageMs,
       emptyPageMs: emptyMs,
       slowLoadToReadyMs: slowPageMs,

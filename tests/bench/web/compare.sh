@@ -6,6 +6,8 @@
 #   call natively (tests/bench/web_keystroke_bench.cpp, Google Benchmark, Release build);
 # - the repair of a misread password (もしかして) in Chromium, as a ratio to the same request natively
 #   (tests/bench/repair_bench.cpp);
+# - the fix search of a refused form (受け付けられるようにするには) in Chromium, as a ratio to the same
+#   request natively (tests/bench/fix_bench.cpp);
 # - load to ready (the page's performance mark "ready") as a ratio to an empty page loaded the same way,
 #   at full speed and with Chromium's CPU throttled four times (the DevTools protocol);
 # - a keystroke in a list's search field, over the 424 species (tests/bench/web/list_search_bench.mjs).
@@ -23,7 +25,7 @@ jobs=$(nproc 2>/dev/null || echo 4)
 
 cmake --preset web -B "$build_root/web" >/dev/null && cmake --build "$build_root/web" -j "$jobs" >/dev/null
 cmake --preset bench -B "$build_root/bench" >/dev/null &&
-  cmake --build "$build_root/bench" -j "$jobs" --target web_keystroke_bench repair_bench >/dev/null
+  cmake --build "$build_root/bench" -j "$jobs" --target web_keystroke_bench repair_bench fix_bench >/dev/null
 [[ -d web/node_modules ]] || (cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null)
 
 page=$build_root/web/page/quorvel.html
@@ -38,6 +40,9 @@ for ((round = 1; round <= rounds; ++round)); do
     --benchmark_format=json --benchmark_min_time=0.5 |
     node -e 'const r = JSON.parse(require("fs").readFileSync(0, "utf8")).benchmarks[0];
              console.log(JSON.stringify({ nativeRepairMicroseconds: r.real_time }));' >>"$results"
+  "$build_root/bench/tests/bench/fix_bench" --benchmark_filter=BM_WebFixes --benchmark_format=json --benchmark_min_time=0.5 |
+    node -e 'const r = JSON.parse(require("fs").readFileSync(0, "utf8")).benchmarks[0];
+             console.log(JSON.stringify({ nativeFixMicroseconds: r.real_time }));' >>"$results"
   NODE_PATH=web/node_modules node tests/bench/web/browser_bench.js "$page" "$build_root/web/web/quorvel_core_loader.js" "$chromium" >>"$results"
   node --disable-warning=MODULE_TYPELESS_PACKAGE_JSON tests/bench/web/list_search_bench.mjs >>"$results"
   echo "round $round of $rounds done" >&2
@@ -58,6 +63,9 @@ console.log(`  Chromium ${browser.browser}: ${web.toFixed(2)} µs, native: ${nat
 const repairWeb = median("repairMicroseconds"), repairNative = median("nativeRepairMicroseconds");
 console.log(`もしかして, the repair of one misread password (five candidates):`);
 console.log(`  Chromium: ${repairWeb.toFixed(1)} µs, native: ${repairNative.toFixed(1)} µs, ratio ${(repairWeb / repairNative).toFixed(2)} (goal at most 3, natively at most 1 ms)`);
+const fixWeb = median("fixMicroseconds"), fixNative = median("nativeFixMicroseconds");
+console.log(`受け付けられるようにするには, the fix search of one refused form (five fixes, a mean over six forms):`);
+console.log(`  Chromium: ${fixWeb.toFixed(1)} µs, native: ${fixNative.toFixed(1)} µs, ratio ${(fixWeb / fixNative).toFixed(2)} (goal at most 3)`);
 console.log(`load to ready (median of ${browser.loads} loads from file://):`);
 console.log(`  quorvel.html ${page.toFixed(1)} ms, an empty page ${empty.toFixed(1)} ms, ratio ${(page / empty).toFixed(2)} (goal at most 2.5)`);
 const slowPage = median("slowLoadToReadyMs"), slowEmpty = median("slowEmptyPageMs");
