@@ -24,6 +24,14 @@ const char* KindName(RepairEditKind kind) {
       return "extra";
     case RepairEditKind::kSubstitution:
       return "substitution";
+    case RepairEditKind::kOtherScript:
+      return "otherScript";
+    case RepairEditKind::kMoved:
+      return "moved";
+    case RepairEditKind::kRotated:
+      return "rotated";
+    case RepairEditKind::kExchanged:
+      return "exchanged";
   }
   return "substitution";
 }
@@ -31,6 +39,21 @@ const char* KindName(RepairEditKind kind) {
 // "5文字目 ケ→け": the character counted from 1 in the 19-character text, what was typed and what
 // the candidate has.
 std::string EditInWords(const RepairEdit& e) {
+  if (IsWideEdit(e.kind)) {
+    // "1〜12文字目 組の入れ替え": the stretch of the 19-character text, counted from 1, and the slip.
+    const std::string stretch = std::to_string(e.textPosition + 1) + Utf8(u8"〜") +
+                                std::to_string(TextPositionOf(e.symbol + e.span - 1) + 1) + Utf8(u8"文字目 ");
+    switch (e.kind) {
+      case RepairEditKind::kOtherScript:
+        return stretch + Utf8(u8"かなの種類違い");
+      case RepairEditKind::kMoved:
+        return stretch + Utf8(u8"1文字のずれ");
+      case RepairEditKind::kRotated:
+        return stretch + Utf8(u8"組の回転");
+      default:
+        return stretch + Utf8(u8"組の入れ替え");
+    }
+  }
   const std::string where = std::to_string(e.textPosition + 1) + Utf8(u8"文字目 ");
   const std::string typed = SymbolUtf8(e.typed);
   const std::string held = SymbolUtf8(e.held);
@@ -100,6 +123,8 @@ void AppendJsonCandidates(std::string& record, const PasswordRepair& repair) {
       AppendJsonString(record, SymbolUtf8(e.typed), true);
       record += ",\"held\":";
       AppendJsonString(record, SymbolUtf8(e.held), true);
+      record += ",\"span\":";
+      AppendNumber(record, e.span);
       record += '}';
     }
     record += "],\"summary\":";

@@ -2,6 +2,9 @@
 #include "repair/look_alike_table.h"
 
 #include <array>
+#include <string>
+
+#include "text/shift_jis.h"
 
 namespace quorvel {
 namespace {
@@ -32,7 +35,48 @@ const SymbolTable& Table() {
   return table;
 }
 
+// The code point of an alphabet entry, from its UTF-8 form (every entry is two or three bytes).
+char32_t CodePointOf(int symbol) {
+  const std::string utf8 = Utf8FromShiftJis(
+      std::string{static_cast<char>(PasswordAlphabet[symbol].lead), static_cast<char>(PasswordAlphabet[symbol].trail)});
+  const auto byte = [&utf8](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(utf8[i])); };
+  if (utf8.size() == 3) return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+  return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+}
+
+// A katakana is its hiragana 0x60 code points on.
+struct ScriptTable {
+  std::array<uint8_t, kSeparatorIndex> other{};
+  std::array<bool, kSeparatorIndex> hiragana{};
+};
+
+ScriptTable MakeScriptTable() {
+  ScriptTable table;
+  table.other.fill(kNoOtherScript);
+  std::array<char32_t, kSeparatorIndex> points{};
+  for (int v = 0; v < kSeparatorIndex; ++v) points[v] = CodePointOf(v);
+  for (int v = 0; v < kSeparatorIndex; ++v) {
+    if (points[v] < U'ぁ' || points[v] > U'ゖ') continue;
+    for (int w = 0; w < kSeparatorIndex; ++w) {
+      if (points[w] != points[v] + 0x60) continue;
+      table.other[v] = static_cast<uint8_t>(w);
+      table.other[w] = static_cast<uint8_t>(v);
+      table.hiragana[v] = true;
+    }
+  }
+  return table;
+}
+
+const ScriptTable& Scripts() {
+  static const ScriptTable table = MakeScriptTable();
+  return table;
+}
+
 }  // namespace
+
+uint8_t OtherScriptOf(uint8_t symbol) { return Scripts().other[symbol & 0x7F]; }
+
+bool IsHiragana(uint8_t symbol) { return Scripts().hiragana[symbol & 0x7F]; }
 
 const LookAlikeSymbols& LookAlikesOf(uint8_t symbol) { return Table().of[symbol & 0x7F]; }
 

@@ -35,4 +35,12 @@ const LookAlikeSymbols& LookAlikesOf(uint8_t symbol);
 // Whether two symbol values are a pair of the table.
 bool AreLookAlikes(uint8_t a, uint8_t b);
 
+// The kana of the same sound in the other script (hiragana for katakana and the reverse), worked
+// out from the characters' code points; kNoOtherScript when the alphabet has none.
+inline constexpr uint8_t kNoOtherScript = 0x80;
+uint8_t OtherScriptOf(uint8_t symbol);
+
+// Whether a symbol is a hiragana (else a katakana, of those that have an OtherScriptOf).
+bool IsHiragana(uint8_t symbol);
+
 }  // namespace quorvel

@@ -5,7 +5,10 @@
 #include "repair/password_repair.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <span>
 
 #include "catalogs/catalogs.h"
@@ -88,7 +91,9 @@ void SearchSeventeen(const MailSymbols& typed, Search& search) {
     const int before = cb.Term(p, a) + cb.Term(p + 1, b), after = cb.Term(p, b) + cb.Term(p + 1, a);
     if (Moved(balance, before, after) != 0) continue;
     std::swap(s[p], s[p + 1]);
-    search.Try(s, Edit(RepairEditKind::kSwap, p, a, b));
+    RepairEdit swap = Edit(RepairEditKind::kSwap, p, a, b);
+    swap.span = 2;
+    search.Try(s, swap);
     std::swap(s[p], s[p + 1]);
   }
   std::array<const LookAlikeSymbols*, kSymbolCount> alikes;
@@ -113,6 +118,109 @@ void SearchSeventeen(const MailSymbols& typed, Search& search) {
     }
     s[p] = typed[p];
   }
+}
+
+// The groups of the text: the symbols before the first full-width space, between the two, after.
+struct Group {
+  int first;
+  int length;
+};
+constexpr Group kGroups[] = {{0, 5}, {5, 7}, {12, 5}};
+
+// A wide slip undone: tried when its balance is 0, and placed at the first symbol it changed.
+void TryWide(const MailSymbols& typed, const MailSymbols& s, RepairEditKind kind, int first, int span, Search& search) {
+  if (s == typed || ChecksumBalance::Get().Of(s) != 0) return;
+  int at = first;
+  while (s[at] == typed[at]) ++at;
+  RepairEdit edit = Edit(kind, first, typed[at], s[at]);
+  edit.span = static_cast<int8_t>(span);
+  search.Try(s, edit);
+}
+
+// Seventeen symbols, in a wrong order or script: every kana of the text or of a group in the other
+// script, each character moved back two or three places, each group rotated back by one, and each
+// pair of groups put back in place.
+void SearchWide(const MailSymbols& typed, Search& search) {
+  // Kana typed in the other script, those of the whole text or of a group, or any of them: every
+  // choice of two or more of the kana of one script put back into the other, in Gray-code order
+  // so that each choice's balance is the last one's and one term's change.
+  const ChecksumBalance& cb = ChecksumBalance::Get();
+  const uint8_t balance = cb.Of(typed);
+  for (const bool toHiragana : {true, false}) {
+    std::array<int, kSymbolCount> places{};
+    int count = 0;
+    for (int p = 0; p < kSymbolCount; ++p) {
+      if (OtherScriptOf(typed[p]) != kNoOtherScript && IsHiragana(typed[p]) != toHiragana) places[count++] = p;
+    }
+    if (count < 2) continue;  // one kana alone is a look-alike, which the narrower search finds
+    // Past kMaxScriptChoices places, only the whole text's and each group's kana together.
+    constexpr int kMaxScriptChoices = 12;
+    if (count > kMaxScriptChoices) {
+      for (const Group& scope : {Group{0, kSymbolCount}, kGroups[0], kGroups[1], kGroups[2]}) {
+        MailSymbols s = typed;
+        for (int i = 0; i < count; ++i) {
+          const int p = places[i];
+          if (p >= scope.first && p < scope.first + scope.length) s[p] = OtherScriptOf(typed[p]);
+        }
+        TryWide(typed, s, RepairEditKind::kOtherScript, scope.first, scope.length, search);
+      }
+      continue;
+    }
+    std::array<int, kSymbolCount> change{};
+    for (int i = 0; i < count; ++i) {
+      const int p = places[i];
+      change[i] = cb.Term(p, OtherScriptOf(typed[p])) - cb.Term(p, typed[p]);
+    }
+    unsigned chosen = 0;
+    int sum = balance;
+    for (unsigned step = 1; step < (1u << count); ++step) {
+      const int bit = std::countr_zero(step);
+      chosen ^= 1u << bit;
+      sum += (chosen >> bit & 1) ? change[bit] : -change[bit];
+      if ((sum & 0xFF) != 0 || std::popcount(chosen) < 2) continue;
+      MailSymbols s = typed;
+      int first = kSymbolCount, last = 0;
+      for (int i = 0; i < count; ++i) {
+        if (!(chosen >> i & 1)) continue;
+        s[places[i]] = OtherScriptOf(typed[places[i]]);
+        first = std::min(first, places[i]);
+        last = places[i];
+      }
+      TryWide(typed, s, RepairEditKind::kOtherScript, first, last - first + 1, search);
+    }
+  }
+  for (int from = 0; from < kSymbolCount; ++from) {
+    for (const int by : {-3, -2, 2, 3}) {
+      const int to = from + by;
+      if (to < 0 || to >= kSymbolCount) continue;
+      MailSymbols s = typed;
+      if (by > 0) {
+        std::rotate(s.begin() + from, s.begin() + from + 1, s.begin() + to + 1);
+      } else {
+        std::rotate(s.begin() + to, s.begin() + from, s.begin() + from + 1);
+      }
+      TryWide(typed, s, RepairEditKind::kMoved, std::min(from, to), std::abs(by) + 1, search);
+    }
+  }
+  for (const Group& g : kGroups) {
+    for (const bool left : {true, false}) {
+      MailSymbols s = typed;
+      const auto begin = s.begin() + g.first, end = begin + g.length;
+      std::rotate(begin, left ? begin + 1 : end - 1, end);
+      TryWide(typed, s, RepairEditKind::kRotated, g.first, g.length, search);
+    }
+  }
+  // Two groups typed in each other's place: the candidate is the typed text's stretches put back
+  // in order, each given as where it was typed and its length.
+  const auto putBack = [&](std::initializer_list<Group> stretches, int first, int span) {
+    MailSymbols s{};
+    auto out = s.begin();
+    for (const Group& stretch : stretches) out = std::copy_n(typed.begin() + stretch.first, stretch.length, out);
+    TryWide(typed, s, RepairEditKind::kExchanged, first, span, search);
+  };
+  putBack({{7, 5}, {0, 7}, {12, 5}}, 0, 12);                // the second group typed first
+  putBack({{0, 5}, {10, 7}, {5, 5}}, 5, 12);                // the third typed before the second
+  putBack({{12, 5}, {5, 7}, {0, 5}}, 0, kSymbolCount);      // the third typed first and the first last
 }
 
 // Sixteen symbols read: one is missing, at any of 17 places. Before the missing one each typed
@@ -210,18 +318,19 @@ RepairPlausibility PlausibilityOf(const MailSymbols& s, const MailFields& fields
 }
 
 // How likely what was done to the text is, likeliest first: one look-alike; a swap, a missing or an
-// extra character; two look-alikes; one other character. Two characters each taken for its
+// extra character; a wide slip; two look-alikes; one other character. Two characters each taken for its
 // look-alike are a likelier misreading than one taken for a character it does not resemble: on the
 // seeded random set of tests/bench/repair_mistakes.h (tests/bench/repair_recall), this order puts
 // the intended password first for 99.7% of two look-alikes on missions the game takes, against about
 // 10% with every single edit first, and costs one other character on random missions about a point.
 int EditLikelihood(const std::array<RepairEdit, 2>& edits, int editCount) {
-  if (editCount == 2) return 2;
+  if (editCount == 2) return 3;
+  if (IsWideEdit(edits[0].kind)) return 2;  // after the narrow slips that reach the same text
   switch (edits[0].kind) {
     case RepairEditKind::kLookAlike:
       return 0;
     case RepairEditKind::kSubstitution:
-      return 3;
+      return 4;
     default:
       return 1;
   }
@@ -232,8 +341,8 @@ template <typename Road>
 int CompareRoads(const Road& x, const Road& y) {
   const int lx = EditLikelihood(x.edits, x.editCount), ly = EditLikelihood(y.edits, y.editCount);
   if (lx != ly) return lx < ly ? -1 : 1;
-  // One likelihood is one kind of edit for the symbols read (swaps for 17, insertions for 16), so
-  // the place decides.
+  // One likelihood is one kind of edit for the symbols read (swaps for 17, insertions for 16), or
+  // the wide slips, so the place decides.
   for (int i = 0; i < x.editCount; ++i) {
     if (x.edits[i].symbol != y.edits[i].symbol) return x.edits[i].symbol < y.edits[i].symbol ? -1 : 1;
   }
@@ -281,6 +390,7 @@ PasswordRepair RepairSymbols(const ScannedSymbols& scanned, int maxCandidates) {
         typedIsWhole = true;
       }
       SearchSeventeen(typed, search);
+      SearchWide(typed, search);
       break;
     }
     case kSymbolCount + 1:

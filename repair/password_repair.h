@@ -7,7 +7,9 @@
 // reading gives (codec/password_scan.h), so every typed form of a character repairs alike.
 //
 // Reached from a text: one substitution (any of the 128 symbols), one swap of neighbours, one
-// missing or one extra character, and two look-alike substitutions (repair/look_alikes.txt). Every
+// missing or one extra character, two look-alike substitutions (repair/look_alikes.txt), and the
+// wider slips: kana typed in the other script, a character moved, a group rotated, two groups
+// exchanged. Every
 // candidate decodes, its checksum matches and its mail type is the rescue mail's. One mission is one
 // candidate: no two decode to the same fields, each is the text of its mission that the fewest edits
 // reach, and s5 and s13, which no field reads, are never changed (a missing one is given ０).
@@ -35,7 +37,16 @@ enum class RepairEditKind : uint8_t {
   kMissing,       // one character left out: the candidate has it
   kExtra,         // one character too many: the candidate lacks it
   kSubstitution,  // one character typed as another
+  // The slips wider than one character, each one edit. They keep the number of symbols, so they are
+  // tried on texts of 17.
+  kOtherScript,  // every kana of the whole text or of one group typed in the other script
+  kMoved,        // one character typed two or three places from where it belongs
+  kRotated,      // a group typed with its first character last, or its last first
+  kExchanged,    // two groups typed in each other's place
 };
+
+// Whether an edit is one of the wide slips, which cover `span` symbols.
+constexpr bool IsWideEdit(RepairEditKind kind) { return kind >= RepairEditKind::kOtherScript; }
 
 inline constexpr int16_t kNoSymbol = -1;
 
@@ -53,6 +64,10 @@ struct RepairEdit {
   // and the first of the two held.
   int16_t typed;
   int16_t held;
+  // The symbols of the candidate that the edit covers, from `symbol`: 1, 2 for a swap, and for a
+  // wide slip its stretch (a group, two groups, the whole text, or the places a character moved
+  // across). For a wide slip `typed` and `held` are the first symbol of the stretch that differs.
+  int8_t span = 1;
 };
 
 // How plausible a password is as the one meant, most plausible first.
@@ -98,7 +113,7 @@ bool CallsForRepair(const MissionVerdict& verdict, const MailFields& fields);
 
 // Best first: the more plausible (RepairPlausibility's order, so a mission the game takes before one
 // it refuses); then the likelier edit: one look-alike, then a swap, a missing or an extra character,
-// then two look-alikes, then one other character; then the earlier position.
+// then a wide slip, then two look-alikes, then one other character; then the earlier position.
 PasswordRepair RepairPassword(std::string_view shiftJisText, int maxCandidates = kMaxRepairCandidates);
 
 // The same for symbols already read.

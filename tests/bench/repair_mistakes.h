@@ -3,6 +3,7 @@
 // with one mistake of a given kind.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -20,10 +21,14 @@ namespace quorvel::bench {
 
 enum class MissionKind { kTaken, kRandom };
 
-enum class MistakeKind { kLookAlike, kSubstitution, kSwap, kMissing, kExtra, kTwoLookAlikes };
-inline constexpr MistakeKind kMistakeKinds[] = {MistakeKind::kLookAlike, MistakeKind::kSubstitution,
-                                                MistakeKind::kSwap,      MistakeKind::kMissing,
-                                                MistakeKind::kExtra,     MistakeKind::kTwoLookAlikes};
+enum class MistakeKind {
+  kLookAlike, kSubstitution, kSwap, kMissing, kExtra, kTwoLookAlikes,
+  kOtherScript, kGroupOtherScript, kMoved, kRotated, kExchanged,
+};
+inline constexpr MistakeKind kMistakeKinds[] = {
+    MistakeKind::kLookAlike,   MistakeKind::kSubstitution,     MistakeKind::kSwap,  MistakeKind::kMissing,
+    MistakeKind::kExtra,       MistakeKind::kTwoLookAlikes,    MistakeKind::kOtherScript,
+    MistakeKind::kGroupOtherScript, MistakeKind::kMoved,      MistakeKind::kRotated, MistakeKind::kExchanged};
 
 inline const char* MistakeName(MistakeKind kind) {
   switch (kind) {
@@ -33,6 +38,11 @@ inline const char* MistakeName(MistakeKind kind) {
     case MistakeKind::kMissing: return "one left out";
     case MistakeKind::kExtra: return "one too many";
     case MistakeKind::kTwoLookAlikes: return "two look-alikes";
+    case MistakeKind::kOtherScript: return "all kana other script";
+    case MistakeKind::kGroupOtherScript: return "group other script";
+    case MistakeKind::kMoved: return "moved 2-3 places";
+    case MistakeKind::kRotated: return "group rotated";
+    case MistakeKind::kExchanged: return "groups exchanged";
   }
   return "";
 }
@@ -79,6 +89,42 @@ class CMistakeMaker {
       case MistakeKind::kTwoLookAlikes:
         LookAlike(typed, LookAlike(typed, -1));
         break;
+      case MistakeKind::kOtherScript:
+        OtherScript(typed, 0, kSymbolCount);
+        break;
+      case MistakeKind::kGroupOtherScript: {
+        const int group = Below(3);
+        OtherScript(typed, kGroupFirst[group], kGroupFirst[group + 1]);
+        break;
+      }
+      case MistakeKind::kMoved: {
+        const int from = Below(kSymbolCount);
+        int to;
+        do {
+          to = from + (Below(2) == 0 ? -1 : 1) * (2 + Below(2));
+        } while (to < 0 || to >= kSymbolCount);
+        const uint8_t moved = typed[from];
+        typed.erase(typed.begin() + from);
+        typed.insert(typed.begin() + to, moved);
+        break;
+      }
+      case MistakeKind::kRotated: {
+        const int group = Below(3);
+        const auto begin = typed.begin() + kGroupFirst[group], end = typed.begin() + kGroupFirst[group + 1];
+        std::rotate(begin, Below(2) == 0 ? begin + 1 : end - 1, end);
+        break;
+      }
+      case MistakeKind::kExchanged: {
+        // The groups typed in another order with two of them exchanged.
+        const std::vector<uint8_t> g[] = {{typed.begin(), typed.begin() + 5},
+                                          {typed.begin() + 5, typed.begin() + 12},
+                                          {typed.begin() + 12, typed.end()}};
+        static constexpr int kOrders[3][3] = {{1, 0, 2}, {0, 2, 1}, {2, 1, 0}};
+        const int* order = kOrders[Below(3)];
+        typed.clear();
+        for (int k = 0; k < 3; ++k) typed.insert(typed.end(), g[order[k]].begin(), g[order[k]].end());
+        break;
+      }
     }
     return {std::string(RenderPassword(symbols)), Text(typed)};
   }
@@ -129,6 +175,18 @@ class CMistakeMaker {
       if (at == except || alikes.count == 0) continue;
       typed[at] = alikes.values[Below(alikes.count)];
       return at;
+    }
+  }
+
+  static constexpr int kGroupFirst[] = {0, 5, 12, kSymbolCount};
+
+  // The kana of symbols [begin, end) in the other script: all to katakana or all to hiragana, as a
+  // player who reads them aloud types them.
+  void OtherScript(std::vector<uint8_t>& typed, int begin, int end) {
+    const bool toHiragana = Below(2) == 0;
+    for (int p = begin; p < end; ++p) {
+      const uint8_t other = OtherScriptOf(typed[p]);
+      if (other != kNoOtherScript && IsHiragana(typed[p]) != toHiragana) typed[p] = other;
     }
   }
 

@@ -49,7 +49,7 @@ TEST(CliSuggest, GivesTheJsonRecordItsCandidates) {
   const nlohmann::json& best = lookAlike["candidates"][0];
   EXPECT_EQ(best["password"], kIntended);
   EXPECT_EQ(best["edits"], nlohmann::json::parse(Utf8(
-                               u8R"([{"kind":"lookAlike","symbol":4,"position":4,"positionFrom1":5,"typed":"ケ","held":"け"}])")));
+                               u8R"([{"kind":"lookAlike","symbol":4,"position":4,"positionFrom1":5,"typed":"ケ","held":"け","span":1}])")));
   EXPECT_EQ(best["verdict"]["accepted"], true);
   EXPECT_EQ(best["summary"], Utf8(u8"ピカチュウ「リザードンを助けて」　あやしいもり 5F　お礼：ポケ"));
   EXPECT_LE(lookAlike["candidates"].size(), 20u);

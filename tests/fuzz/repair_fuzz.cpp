@@ -4,6 +4,7 @@
 // exactly the typed symbols with its edits made on them.
 //
 // Written against the libFuzzer entry point, as the decoder's target is.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -52,6 +53,28 @@ std::vector<uint8_t> WithEdits(const ScannedSymbols& scanned, const RepairCandid
         Require(at < s.size() && s[at] == e.typed && e.held == kNoSymbol, "an extra character misplaced");
         s.erase(s.begin() + static_cast<std::ptrdiff_t>(at));
         break;
+      case RepairEditKind::kOtherScript:
+      case RepairEditKind::kMoved:
+      case RepairEditKind::kRotated:
+      case RepairEditKind::kExchanged: {
+        // The stretch is the typed one reordered, or retyped kana by kana; nothing outside it moves.
+        const auto end = at + static_cast<std::size_t>(e.span);
+        Require(s.size() == kSymbolCount && end <= s.size(), "a wide slip outside the password");
+        for (std::size_t p = 0; p < s.size(); ++p) {
+          const bool inside = p >= at && p < end;
+          Require(inside || s[p] == c.symbols[p], "a wide slip that changes a symbol outside its stretch");
+          Require(!inside || e.kind != RepairEditKind::kOtherScript || s[p] == c.symbols[p] ||
+                      OtherScriptOf(s[p]) == c.symbols[p],
+                  "another script's kana that is not one");
+        }
+        if (e.kind != RepairEditKind::kOtherScript) {
+          Require(std::is_permutation(s.begin() + static_cast<std::ptrdiff_t>(at), s.begin() + static_cast<std::ptrdiff_t>(end),
+                                      c.symbols.begin() + static_cast<std::ptrdiff_t>(at)),
+                  "a reordering that is none");
+        }
+        std::copy(c.symbols.begin(), c.symbols.end(), s.begin());
+        break;
+      }
     }
   }
   return s;

@@ -37,6 +37,13 @@ WebRepair RepairTypedPassword(std::string_view typedUtf8, int32_t maxCandidates)
           w.changed.push_back(e.textPosition);
           w.changed.push_back(SecondOfSwap(e));
           break;
+        case RepairEditKind::kOtherScript:
+        case RepairEditKind::kMoved:
+        case RepairEditKind::kRotated:
+        case RepairEditKind::kExchanged:
+          // The whole stretch, which the slip moved or retyped.
+          for (int symbol = e.symbol; symbol < e.symbol + e.span; ++symbol) w.changed.push_back(TextPositionOf(symbol));
+          break;
         default:
           w.changed.push_back(e.textPosition);
           break;

@@ -8,7 +8,7 @@
 
 #include "codec/password_alphabet.h"
 #include "repair/look_alike_table.h"
-#include "text/shift_jis.h"
+#include "tests/support/shift_jis_text.h"
 
 namespace quorvel {
 namespace {
@@ -40,27 +40,38 @@ TEST(LookAlikeTable, EveryPairIsTwoSymbolsOfTheAlphabet) {
   }
 }
 
-// The code point of an alphabet entry, read from its UTF-8 form.
-char32_t CodePointOf(int symbol) {
-  const std::string utf8 = Utf8FromShiftJis(
-      std::string{static_cast<char>(PasswordAlphabet[symbol].lead), static_cast<char>(PasswordAlphabet[symbol].trail)});
-  const auto byte = [&utf8](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(utf8[i])); };
-  if (utf8.size() == 3) return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
-  return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+int SymbolOf(const char8_t* character) {
+  const std::string sjis = Sjis(character);
+  return AlphabetIndex(static_cast<unsigned char>(sjis[0]), static_cast<unsigned char>(sjis[1]));
 }
 
-// A player who says a kana to himself while copying types its sound, in either script: every
-// hiragana of the alphabet whose katakana (the same sound, 0x60 code points on) is there too.
+// A player who says a kana to himself while copying it types its sound, in either script: each
+// hiragana of the alphabet whose katakana is there too is its look-alike, and its other script.
 TEST(LookAlikeTable, HoldsEveryHiraganaAndKatakanaOfOneSound) {
+  const struct {
+    const char8_t* kana;
+    const char8_t* other;  // nullptr: the alphabet has no kana of that sound in the other script
+  } cases[] = {
+      {u8"あ", u8"ア"}, {u8"む", u8"ム"}, {u8"を", u8"ヲ"}, {u8"る", u8"ル"}, {u8"よ", u8"ヨ"},
+      {u8"ウ", nullptr}, {u8"そ", nullptr}, {u8"ら", nullptr}, {u8"ん", nullptr}, {u8"Ａ", nullptr},
+  };
+  for (const auto& c : cases) {
+    const int kana = SymbolOf(c.kana);
+    ASSERT_GE(kana, 0);
+    const int other = c.other == nullptr ? kNoOtherScript : SymbolOf(c.other);
+    EXPECT_EQ(OtherScriptOf(static_cast<uint8_t>(kana)), other) << kana;
+    if (c.other != nullptr) {
+      EXPECT_EQ(OtherScriptOf(static_cast<uint8_t>(other)), kana);
+      EXPECT_TRUE(IsHiragana(static_cast<uint8_t>(kana)));
+      EXPECT_FALSE(IsHiragana(static_cast<uint8_t>(other)));
+    }
+  }
   int pairs = 0;
   for (int v = 0; v < kSeparatorIndex; ++v) {
-    const char32_t c = CodePointOf(v);
-    if (c < U'ぁ' || c > U'ゖ') continue;
-    for (int w = 0; w < kSeparatorIndex; ++w) {
-      if (CodePointOf(w) != c + 0x60) continue;
-      EXPECT_TRUE(AreLookAlikes(static_cast<uint8_t>(v), static_cast<uint8_t>(w))) << v << " " << w;
-      ++pairs;
-    }
+    const uint8_t other = OtherScriptOf(static_cast<uint8_t>(v));
+    if (other == kNoOtherScript || !IsHiragana(static_cast<uint8_t>(v))) continue;
+    EXPECT_TRUE(AreLookAlikes(static_cast<uint8_t>(v), other)) << v;
+    ++pairs;
   }
   EXPECT_EQ(pairs, 35);  // the alphabet's hiragana that have their katakana beside them
 }

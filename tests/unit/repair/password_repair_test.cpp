@@ -61,6 +61,10 @@ TEST(RepairPassword, FindsTheIntendedPasswordForEveryKindOfMistake) {
       {"swapped across the separator", u8"００Ｆ０け　Ｓ０Ｘ６チ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kSwap, 5, 6, true},
       {"one too many in front", u8"ん００Ｆ０け　０ＳＸ６チ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kExtra, 0, 0, true},
       {"hyphens, one swapped", u8"B0ひ0け-0!ち7ん10-ﾃ0ｾF0", kFriendArea, 1, RepairEditKind::kSwap, 15, 17, true},
+      {"the first and last groups exchanged", u8"Ｐ０１０＞　０ＳＸ６チ６０　００Ｆ０け", kRescue, 1, RepairEditKind::kExchanged, 0, 0, true},
+      {"the last group rotated", u8"００Ｆ０け　０ＳＸ６チ６０　＞Ｐ０１０", kRescue, 1, RepairEditKind::kRotated, 12, 14, true},
+      {"a character two places on", u8"００Ｆ０け　０Ｘ６Ｓチ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kMoved, 6, 7, true},
+      {"katakana typed as hiragana", u8"００Ｆ０け　０そと♀えＧ０　え０け０Ｐ", kEscort, 1, RepairEditKind::kOtherScript, 9, 10, true},
   };
   for (const Mistake& m : mistakes) {
     SCOPED_TRACE(m.what);

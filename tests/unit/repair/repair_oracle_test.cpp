@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "catalogs/catalogs.h"
@@ -19,6 +21,7 @@
 #include "codec/password_alphabet.h"
 #include "repair/look_alike_table.h"
 #include "repair/password_repair.h"
+#include "text/shift_jis.h"
 #include "validity/mission_verdict.h"
 
 namespace quorvel {
@@ -92,6 +95,85 @@ void AddIfWhole(const Characters& chars, int edits, Reached& found, const Help& 
   if (!added) at->second = std::min(at->second, edits);
 }
 
+// The code point of a character, from its UTF-8 form.
+char32_t PointOf(const std::string& character) {
+  char32_t point = 0;
+  for (const unsigned char b : Utf8FromShiftJis(character)) {
+    point = (b & 0xC0) == 0x80 ? point << 6 | (b & 0x3F) : b & (b >= 0xE0 ? 0x0F : 0x1F);
+  }
+  return point;
+}
+
+// The same sound's kana in the script asked for, when the alphabet has it: a katakana is its
+// hiragana 0x60 code points on. Otherwise the character itself.
+std::string InScript(const std::string& character, bool hiragana) {
+  const char32_t point = PointOf(character);
+  const bool isHiragana = point >= U'ぁ' && point <= U'ゖ', isKatakana = point >= U'ァ' && point <= U'ヶ';
+  if (hiragana ? !isKatakana : !isHiragana) return character;
+  for (int v = 0; v < kSeparatorIndex; ++v) {
+    if (PointOf(CharacterOf(v)) == (hiragana ? point - 0x60 : point + 0x60)) return CharacterOf(v);
+  }
+  return character;
+}
+
+// The wide slips undone on 17 characters: the kana of the text or of a group in the other script,
+// a character moved back two or three places, a group rotated back, two groups put back in place.
+std::vector<Characters> WideRepairs(const Characters& typed) {
+  std::vector<Characters> out;
+  if (typed.size() != kSymbolCount) return out;
+  const std::pair<int, int> groups[] = {{0, 5}, {5, 12}, {12, 17}};
+  // Any two or more kana of one script in the other; past 12 of them, those of the text or a group.
+  for (const bool hiragana : {true, false}) {
+    std::vector<int> kana;
+    for (int i = 0; i < kSymbolCount; ++i) {
+      if (InScript(typed[i], hiragana) != typed[i]) kana.push_back(i);
+    }
+    if (kana.size() > 12) {
+      for (const auto& [begin, end] : {std::pair{0, kSymbolCount}, groups[0], groups[1], groups[2]}) {
+        Characters t = typed;
+        for (int i = begin; i < end; ++i) t[i] = InScript(t[i], hiragana);
+        out.push_back(t);
+      }
+      continue;
+    }
+    for (unsigned choice = 0; choice < (1u << kana.size()); ++choice) {
+      if (std::popcount(choice) < 2) continue;
+      Characters t = typed;
+      for (std::size_t k = 0; k < kana.size(); ++k) {
+        if (choice >> k & 1) t[kana[k]] = InScript(t[kana[k]], hiragana);
+      }
+      out.push_back(t);
+    }
+  }
+  for (int from = 0; from < kSymbolCount; ++from) {
+    for (const int to : {from - 3, from - 2, from + 2, from + 3}) {
+      if (to < 0 || to >= kSymbolCount) continue;
+      Characters t = typed;
+      const std::string moved = t[from];
+      t.erase(t.begin() + from);
+      t.insert(t.begin() + to, moved);
+      out.push_back(t);
+    }
+  }
+  for (const auto& [begin, end] : groups) {
+    Characters left = typed, right = typed;
+    std::rotate(left.begin() + begin, left.begin() + begin + 1, left.begin() + end);
+    std::rotate(right.begin() + begin, right.begin() + end - 1, right.begin() + end);
+    out.push_back(left);
+    out.push_back(right);
+  }
+  // Typed as second, first, third group; first, third, second; third, second, first.
+  const auto slice = [&typed](int begin, int end) { return Characters(typed.begin() + begin, typed.begin() + end); };
+  for (const std::vector<Characters>& parts : {std::vector{slice(7, 12), slice(0, 7), slice(12, 17)},
+                                               std::vector{slice(0, 5), slice(10, 17), slice(5, 10)},
+                                               std::vector{slice(12, 17), slice(5, 12), slice(0, 5)}}) {
+    Characters t;
+    for (const Characters& part : parts) t.insert(t.end(), part.begin(), part.end());
+    out.push_back(t);
+  }
+  return out;
+}
+
 Reached BruteForce(const Characters& typed) {
   Reached found;
   const Help help = HelpFor(typed);
@@ -132,6 +214,9 @@ Reached BruteForce(const Characters& typed) {
       }
     }
   }
+  for (const Characters& t : WideRepairs(typed)) {
+    if (t != typed) AddIfWhole(t, 1, found, help);
+  }
   return found;
 }
 
@@ -152,7 +237,19 @@ Characters RandomMistake(std::mt19937& random) {
   Characters chars;
   for (uint8_t s : symbols) chars.push_back(CharacterOf(s));
   const int at = below(kSymbolCount);
-  switch (below(5)) {
+  switch (below(9)) {
+    case 5:  // one group's kana in the other script
+      for (int i = 5; i < 12; ++i) chars[i] = InScript(chars[i], at % 2 == 0);
+      break;
+    case 6:  // a character moved two places
+      if (at + 2 < kSymbolCount) std::rotate(chars.begin() + at, chars.begin() + at + 1, chars.begin() + at + 3);
+      break;
+    case 7:  // the last group rotated
+      std::rotate(chars.begin() + 12, chars.begin() + 13, chars.end());
+      break;
+    case 8:  // the first and the last group exchanged
+      std::swap_ranges(chars.begin(), chars.begin() + 5, chars.begin() + 12);
+      break;
     case 0:
       chars[at] = CharacterOf(below(kSeparatorIndex));
       break;
@@ -198,21 +295,38 @@ Characters Apply(Characters chars, const RepairCandidate& c) {
         EXPECT_EQ(chars[e.symbol], CharacterOf(e.typed));
         chars.erase(at);
         break;
+      case RepairEditKind::kOtherScript:
+      case RepairEditKind::kMoved:
+      case RepairEditKind::kRotated:
+      case RepairEditKind::kExchanged:
+      {
+        // The stretch's first change is as the edit tells; the brute force checks the rest.
+        int first = e.symbol;
+        while (first < kSymbolCount && CharacterOf(c.symbols[first]) == chars[first]) ++first;
+        EXPECT_LT(first, e.symbol + e.span);
+        EXPECT_EQ(chars[first], CharacterOf(e.typed));
+        EXPECT_EQ(c.symbols[first], e.held);
+        chars.clear();
+        for (const uint8_t v : c.symbols) chars.push_back(CharacterOf(v));
+        break;
+      }
     }
   }
   return chars;
 }
 
 // The ranking's keys as the header states them: plausibility; one look-alike, then a swap, a missing
-// or an extra character, then two look-alikes, then one other character; the place.
+// or an extra character, then a wide slip, then two look-alikes, then one other character; the place.
 std::tuple<int, int, int, int> OrderKey(const RepairCandidate& c) {
   int likelihood = 1;
   if (c.editCount == 2) {
-    likelihood = 2;
+    likelihood = 3;
   } else if (c.edits[0].kind == RepairEditKind::kLookAlike) {
     likelihood = 0;
   } else if (c.edits[0].kind == RepairEditKind::kSubstitution) {
-    likelihood = 3;
+    likelihood = 4;
+  } else if (c.edits[0].kind >= RepairEditKind::kOtherScript) {
+    likelihood = 2;
   }
   return {static_cast<int>(c.plausibility), likelihood, c.edits[0].symbol, c.editCount == 2 ? c.edits[1].symbol : 0};
 }
