@@ -84,7 +84,8 @@ void WriteSuggestions(COutputStream& out, const PasswordRepair& repair) {
   }
   out.Write("\n");
   for (const RepairCandidate& c : repair.candidates) {
-    out.Write("  ");
+    // The verdict's mark beside the password, so that a list of them reads at a glance.
+    out.Write(c.verdict.Accepted() ? Utf8(u8"  ○　") : Utf8(u8"  ×　"));
     out.Write(Utf8FromCore(c.password.View()));
     out.Write(Utf8(u8"　（"));
     for (int i = 0; i < c.editCount; ++i) {

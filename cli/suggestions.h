@@ -10,8 +10,9 @@
 
 namespace quorvel {
 
-// Text: "もしかして：" (for a special flag's doubt "もしかして（特殊任務フラグの読み違い？）："), then each candidate: its password and its edits, its mission in one line and
-// its verdict, indented; or one line that says no password is within reach.
+// Text: "もしかして：" (for a special flag's doubt "もしかして（特殊任務フラグの読み違い？）："),
+// then each candidate: its verdict's mark (○ or ×), its password and its edits, its mission in one
+// line and its verdict, indented; or one line that says no password is within reach.
 void WriteSuggestions(COutputStream& out, const PasswordRepair& repair);
 
 // record: one JSON object just written, ending in "}\n"; it gets "candidates", an array best first

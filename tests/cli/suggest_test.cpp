@@ -23,14 +23,14 @@ TEST(CliSuggest, ListsTheCandidatesUnderTheRecord) {
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[0] + "\n", RunCli({"judge", kLookAlike}).out);
   EXPECT_EQ(lines[1], Utf8(u8"もしかして："));
-  EXPECT_EQ(lines[2], "  " + kIntended + Utf8(u8"　（5文字目 ケ→け）"));
+  EXPECT_EQ(lines[2], Utf8(u8"  ○　") + kIntended + Utf8(u8"　（5文字目 ケ→け）"));
   EXPECT_EQ(lines[3], Utf8(u8"    ピカチュウ「リザードンを助けて」　あやしいもり 5F　お礼：ポケ"));
   EXPECT_EQ(lines[4], Utf8(u8"    判定：○　解析したメール：ゲームはこの依頼を受け付けます。"));
 
   const CliResult read = RunCli({"read", "--suggest", kMissing});
   EXPECT_EQ(read.status, 2);
   EXPECT_EQ(read.out.find(RunCli({"read", kMissing}).out), 0u);
-  EXPECT_NE(read.out.find(Utf8(u8"もしかして：\n  ") + kIntended + Utf8(u8"　（18文字目 ＋０）")), std::string::npos);
+  EXPECT_NE(read.out.find(Utf8(u8"もしかして：\n  ○　") + kIntended + Utf8(u8"　（18文字目 ＋０）")), std::string::npos);
 }
 
 TEST(CliSuggest, GivesTheJsonRecordItsCandidates) {
@@ -68,11 +68,11 @@ TEST(CliSuggest, GivesTheJsonRecordItsCandidates) {
 TEST(CliSuggest, HelpsEveryRefusalAndASpecialFlagInDoubt) {
   const CliResult refused = RunCli({"judge", "--suggest", Utf8(u8"１０Ｄ０こ　０Ｒたや％エ０　ろ０エ０）")});
   EXPECT_EQ(refused.status, 1);
-  EXPECT_NE(refused.out.find(Utf8(u8"もしかして：\n  １０００こ　０Ｒたや％エ０　ろ０エ０）　（3文字目 Ｄ→０）")),
+  EXPECT_NE(refused.out.find(Utf8(u8"もしかして：\n  ○　１０００こ　０Ｒたや％エ０　ろ０エ０）　（3文字目 Ｄ→０）")),
             std::string::npos) << refused.out;
   const CliResult doubt = RunCli({"judge", "--suggest", Utf8(u8"００７０い　０！Ｘ８ひＨ０　せ０８０え")});
   EXPECT_EQ(doubt.status, 0);
-  EXPECT_NE(doubt.out.find(Utf8(u8"もしかして（特殊任務フラグの読み違い？）：\n  ００１０い　０！Ｘ８ひＨ０　せ０８０え　（3文字目 ７→１）")),
+  EXPECT_NE(doubt.out.find(Utf8(u8"もしかして（特殊任務フラグの読み違い？）：\n  ○　００１０い　０！Ｘ８ひＨ０　せ０８０え　（3文字目 ７→１）")),
             std::string::npos) << doubt.out;
 }
 
