@@ -1,6 +1,6 @@
-// One keystroke in the web page's password box, natively: the core's answer for the text typed so far
-// (the lenient reading, and for a whole password the report and the verdict), through the very
-// function that the page's loader calls. tests/bench/web/compare.sh sets the browser's time for the
+// One keystroke in the web page's password box, natively: the core's answers for the text typed so far
+// (the password found in it, as in a pasted text; the lenient reading, and for a whole password the
+// report and the verdict), through the very functions that the page's loader calls. tests/bench/web/compare.sh sets the browser's time for the
 // same call beside it.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "web/binding/web_form.h"
+#include "web/binding/web_pasted.h"
 
 namespace quorvel {
 namespace {
@@ -29,6 +30,8 @@ void BM_Keystroke(benchmark::State& state) {
   const std::vector<std::string> keystrokes = Keystrokes(form.CreatedPassword());
   for (auto _ : state) {
     for (const std::string& typed : keystrokes) {
+      WebPasted pasted = FindPastedPasswordUtf8(typed);
+      benchmark::DoNotOptimize(pasted);
       WebAnalysis analysis = form.Analyse(typed, false);
       benchmark::DoNotOptimize(analysis);
     }

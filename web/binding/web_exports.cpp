@@ -130,6 +130,10 @@ std::string Schema() {
   out += "outcome=" + std::to_string(kOutcomeMask) + kUnit + "hiddenModeAfter=" + std::to_string(kHiddenModeAfter) +
          kUnit + "verdictOfPassword=" + std::to_string(kVerdictOfPassword) + kGroup;
   for (const char* slot : kAnalysisSlots) (out += slot) += kUnit;
+  out.back() = kGroup;
+  for (int source = 0; source < kPastedSourceCount; ++source) {
+    (out += PastedSourceName(static_cast<PastedSource>(source))) += kUnit;
+  }
   out.pop_back();
   return out;
 }
@@ -195,11 +199,13 @@ EMSCRIPTEN_KEEPALIVE int32_t quorvel_form_fixes(int32_t count) {
   return Answer(FixesAnswer(FixesOfForm(g_form.State(), count)));
 }
 
-// The password found in the text in the input buffer: the source's name (web_pasted.h), then the
-// password ("" when nothing was taken out), joined by a unit separator.
+// The password found in the text in the input buffer: the result is the source's number (its name
+// is in the schema), and the password taken out is the answer's text ("" when none was). A number,
+// so that a keystroke that finds nothing decodes no text.
 EMSCRIPTEN_KEEPALIVE int32_t quorvel_pasted(int32_t bytes) {
-  const WebPasted pasted = FindPastedPasswordUtf8(Input(bytes));
-  return Answer(PastedSourceName(pasted.source) + std::string{kUnit} + pasted.password);
+  WebPasted pasted = FindPastedPasswordUtf8(Input(bytes));
+  Answer(std::move(pasted.password));
+  return static_cast<int32_t>(pasted.source);
 }
 
 }  // extern "C"

@@ -17,6 +17,9 @@ struct WebPasted {
 
 WebPasted FindPastedPasswordUtf8(std::string_view textUtf8);
 
+// The sources are numbered 0 to kPastedSourceCount - 1.
+inline constexpr int kPastedSourceCount = static_cast<int>(PastedSource::kDamagedLink) + 1;
+
 // The name the page knows a source by: "none", "whole", "text", "link", "damagedLink".
 const char* PastedSourceName(PastedSource source);
 

@@ -149,11 +149,11 @@ function memoryOf(module) {
 // Step 4: what the module says the form and its answers are. Records of units: the fields (name,
 // kind, label, min, max, start, the earlier list whose rows a list shares or "", the notes that the
 // list shows after some of its rows as row and note in turn, its rows...), then
-// the names of the analysis outcomes in their numbers' order, the answer flags as name=bit, and the
-// analysis answer's slot names.
+// the names of the analysis outcomes in their numbers' order, the answer flags as name=bit, the
+// analysis answer's slot names, and the names of a pasted password's sources in their numbers' order.
 function readSchema(module, textAt) {
   module._quorvel_schema();
-  const [fieldsPart, outcomesPart, flagsPart, slotsPart] = textAt(0).split(kGroup);
+  const [fieldsPart, outcomesPart, flagsPart, slotsPart, pastedPart] = textAt(0).split(kGroup);
   const fields = [];
   for (const record of fieldsPart.split(kRecord)) {
     const [name, kind, label, min, max, start, rowsOf, notesUnit, ...rows] = record.split(kUnit);
@@ -169,7 +169,7 @@ function readSchema(module, textAt) {
     const [name, bit] = entry.split("=");
     return [name, Number(bit)];
   }));
-  return { fields, outcomes: outcomesPart.split(kUnit), flags, slots: slotsPart.split(kUnit) };
+  return { fields, outcomes: outcomesPart.split(kUnit), flags, slots: slotsPart.split(kUnit), pastedSources: pastedPart.split(kUnit) };
 }
 
 // The calls the page makes, on the form as it stands; each first hands over what changed.
@@ -275,8 +275,8 @@ function callsOf(module, schema, memory, guard) {
     // stands, "text": found among other characters or percent-encoded, "link": a share link's,
     // "damagedLink": a link cut short or damaged), password (the 19 characters, or "") }.
     pastedPassword: guard((typed) => {
-      const [source, password] = text(module._quorvel_pasted(send(typed))).split(kUnit);
-      return { source, password };
+      const source = schema.pastedSources[module._quorvel_pasted(send(typed))];
+      return { source, password: textAt(0) };
     }),
     // The sharing and history features' own requests (features/feature_core.js), with the guard.
     features: Object.fromEntries(Object.entries(bindFeatureCore(module)).map(([name, call]) => [name, guard(call)])),

@@ -14,7 +14,8 @@ const { chromium } = require("@playwright/test");
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // In a page of its own: an instance of the core through the page's loader, the start form's password
-// typed one character at a time, each prefix analysed as the page does on every keystroke. Median
+// typed one character at a time, each prefix read for a pasted password and analysed, as the page
+// does on every keystroke. Median
 // over batches, in µs.
 async function keystroke(page) {
   return page.evaluate(async () => {
@@ -23,7 +24,12 @@ async function keystroke(page) {
     const form = { values, hiddenMode: false };
     const characters = [...core.createdPassword(form)];
     const keystrokes = characters.map((_, i) => characters.slice(0, i + 1).join(""));
-    const round = () => { for (const typed of keystrokes) core.analyseMail(form, typed, false); };
+    const round = () => {
+      for (const typed of keystrokes) {
+        core.pastedPassword(typed);
+        core.analyseMail(form, typed, false);
+      }
+    };
     for (let i = 0; i < 2000; ++i) round();  // until the engine has optimised the hot functions
     const batches = [];
     for (let b = 0; b < 25; ++b) {

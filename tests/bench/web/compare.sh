@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The web page's figures, measured here and now (a benchmark: it reports and gates nothing):
 # - the size of quorvel.html;
-# - one keystroke in the password box (the core's reading of the text so far, with the report and the
+# - one keystroke in the password box (the core's search for a password in the text so far and its reading, with the report and the
 #   verdict once it is a password), in Chromium through the page's loader, as a ratio to the same
 #   call natively (tests/bench/web_keystroke_bench.cpp, Google Benchmark, Release build);
 # - the repair of a misread password (もしかして) in Chromium, as a ratio to the same request natively
