@@ -22,6 +22,7 @@
 #include "cli/rows_listing.h"
 #include "cli/shell_support.h"
 #include "cli/suggestions.h"
+#include "codec/password_scan.h"
 #include "cli/usage_error.h"
 #include "cli/utf8_literal.h"
 #include "codec/decode_mail.h"
@@ -429,6 +430,12 @@ class CRun {
       writer.Failure(origin, ExitStatus::InvalidPassword, FailureCode::NotUtf8, reason);
       return ExitStatus::InvalidPassword;
     }
+    // A character the reading passes over is named, on standard error and in the record, so that a
+    // slip such as a lower-case letter is not dropped without a word.
+    m_skipped.clear();
+    for (const std::string& c : SkippedCharacters(text.shiftJis)) m_skipped.push_back(Utf8FromCore(c));
+    origin.skipped = &m_skipped;
+    if (!m_skipped.empty()) LineError(origin, argument, Utf8FromCore(SkippedCharactersNote(text.shiftJis)));
     // No unlock: the console program has no hidden mode to open.
     m_analysis = AnalyseMission(false, {text.shiftJis, !text.lost}, false);
     // With --suggest, a text that is no password, or one the game refuses or whose special flag is
@@ -462,6 +469,7 @@ class CRun {
   const Settings& m_settings;
   bool m_bInputRead = false;
   CoreText m_text;  // the line in Shift-JIS, its memory kept from one line to the next
+  std::vector<std::string> m_skipped;  // the characters of it that the reading passed over, in UTF-8
   MailAnalysis m_analysis;
 };
 

@@ -52,6 +52,18 @@ JsonOrigin JsonOriginOf(const RecordOrigin& origin, std::string& converted, std:
   return json;
 }
 
+// The record's "skipped": the characters the reading passed over, when there are any.
+void AppendJsonSkipped(std::string& record, const RecordOrigin& origin) {
+  if (origin.skipped == nullptr || origin.skipped->empty()) return;
+  if (record.size() >= 2 && record.compare(record.size() - 2, 2, "}\n") == 0) record.resize(record.size() - 2);
+  record += ",\"skipped\":[";
+  for (std::size_t i = 0; i < origin.skipped->size(); ++i) {
+    if (i > 0) record += ',';
+    AppendJsonString(record, (*origin.skipped)[i], true);
+  }
+  record += "]}\n";
+}
+
 }  // namespace
 
 void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& record,
@@ -61,6 +73,7 @@ void CRecordWriter::Mission(const RecordOrigin& origin, const MissionRecord& rec
     AppendJsonMission(m_out.Buffer(), JsonOriginOf(origin, converted, file), record, m_command != Command::Judge);
     if (suggestions != nullptr) AppendJsonCandidates(m_out.Buffer(), *suggestions);
     if (fixes != nullptr) AppendJsonFixes(m_out.Buffer(), *fixes);
+    AppendJsonSkipped(m_out.Buffer(), origin);
     m_out.Written();
     m_out.RecordDone();
     return;
@@ -94,6 +107,7 @@ void CRecordWriter::Failure(const RecordOrigin& origin, ExitStatus status, Failu
     std::string converted, file;
     AppendJsonFailure(m_out.Buffer(), JsonOriginOf(origin, converted, file), static_cast<int>(status), reason, code);
     if (suggestions != nullptr) AppendJsonCandidates(m_out.Buffer(), *suggestions);
+    AppendJsonSkipped(m_out.Buffer(), origin);
     m_out.Written();
     m_out.RecordDone();
     return;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "cli/console_text.h"
@@ -26,6 +27,9 @@ struct RecordOrigin {
   TextEncoding inputEncoding = TextEncoding::Utf8;
   TextEncoding fileEncoding = TextEncoding::Utf8;  // of the file's name
   bool inputIsPassword = false;  // the input, in UTF-8, is the password's own text, as shown
+  // The characters the reading passed over that a player meant, it seems (SkippedCharacters), in
+  // UTF-8: the record's "skipped" in JSON. Null or empty: none.
+  const std::vector<std::string>* skipped = nullptr;
 };
 
 class CRecordWriter {

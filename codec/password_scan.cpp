@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "codec/password_alphabet.h"
+#include "text/shift_jis.h"
 #include "text/shift_jis_char.h"
 
 namespace quorvel {
@@ -182,6 +183,71 @@ std::vector<uint8_t> ScanEverySymbol(std::string_view shiftJisText) {
     if (symbol < kPassedOver) symbols.push_back(symbol);
   }
   return symbols;
+}
+
+namespace {
+
+// What players put between the groups, or around a password, which the reading passes over
+// without a word.
+bool IsSeparatorLike(DoubleByte c) {
+  constexpr DoubleByte kSeparators[] = {CharOf(u8"　"), CharOf(u8"ー"), CharOf(u8"―"), CharOf(u8"‐"),
+                                        CharOf(u8"－"), CharOf(u8"・")};
+  return std::find(std::begin(kSeparators), std::end(kSeparators), c) != std::end(kSeparators);
+}
+
+bool IsSeparatorLike(unsigned char b) {
+  return b <= 0x20 || b == '-' || b == 0x7F || b == 0xA5 /* ･ */ || b == 0xB0 /* ｰ */;
+}
+
+// An ASCII sign, letter or digit in its full-width form (U+FF01 on), as the alphabet shows
+// characters; any other single byte as it is.
+std::string Shown(unsigned char b) {
+  if (b < 0x21 || b > 0x7E) return std::string(1, static_cast<char>(b));
+  const unsigned point = 0xFF01 + (b - 0x21u);
+  const char utf8[] = {static_cast<char>(0xEF), static_cast<char>(0x80 | (point >> 6 & 0x3F)),
+                       static_cast<char>(0x80 | (point & 0x3F))};
+  const ShiftJisConversion converted = ShiftJisFromUtf8(std::string_view(utf8, 3));
+  return converted.text.empty() ? std::string(1, static_cast<char>(b)) : converted.text;
+}
+
+// How a character passed over is named: itself, an ASCII one in full width, or nothing for a
+// separator and for a lead byte left alone at the end of the text.
+std::string SkippedAs(std::string_view character, int length) {
+  const auto byte = [&character](std::size_t i) { return static_cast<unsigned char>(character[i]); };
+  if (character.size() != static_cast<std::size_t>(length)) return {};
+  if (length == 2) return IsSeparatorLike(static_cast<DoubleByte>(byte(0) << 8 | byte(1))) ? std::string() : std::string(character);
+  return IsSeparatorLike(byte(0)) ? std::string() : Shown(byte(0));
+}
+
+}  // namespace
+
+std::vector<std::string> SkippedCharacters(std::string_view shiftJisText) {
+  std::vector<std::string> skipped;
+  const int symbols = ScanPassword(shiftJisText).count;
+  if (symbols < kSymbolCount - 1 || symbols > kSymbolCount + 1) return skipped;  // no password meant here
+  const auto* text = reinterpret_cast<const unsigned char*>(shiftJisText.data());
+  const std::size_t size = shiftJisText.size();
+  for (std::size_t i = 0; i < size;) {
+    const std::size_t length = std::min<std::size_t>(gScanTable.length[text[i]], size - i);
+    const unsigned next = i + 1 < size ? text[i + 1] : 0;
+    if (gScanTable.symbol[next << 8 | text[i]] == kPassedOver) {
+      const std::string shown = SkippedAs(shiftJisText.substr(i, length), gScanTable.length[text[i]]);
+      if (!shown.empty() && std::find(skipped.begin(), skipped.end(), shown) == skipped.end()) skipped.push_back(shown);
+    }
+    i += length;
+  }
+  return skipped;
+}
+
+std::string SkippedCharactersNote(std::string_view shiftJisText) {
+  const std::vector<std::string> skipped = SkippedCharacters(shiftJisText);
+  if (skipped.empty()) return {};
+  std::string note;
+  for (const std::string& c : skipped) {
+    if (!note.empty()) note += u8"、";
+    note += c;
+  }
+  return note + u8"は使えない文字なので読み飛ばしました";
 }
 
 bool ReadShownForm(std::string_view shiftJisText, MailSymbols& symbols) {

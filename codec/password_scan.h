@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,17 @@ ScannedSymbols ScanPassword(std::string_view shiftJisText);
 // Every symbol of a text, however many, in the order typed: the same reading without the cap, for
 // looking for a password inside a longer text.
 std::vector<uint8_t> ScanEverySymbol(std::string_view shiftJisText);
+
+// The characters of a text that the reading passed over although a player meant them, it seems, as
+// password characters: in a text that reads as 16 to 18 symbols, a password or one character from
+// one, every one but the spaces, hyphens, dashes, long-vowel marks and middle dots typed between
+// groups, and control characters. Each once, in the order first typed, in Shift-JIS, an ASCII one
+// in its full-width form (「ｙ」 for y), as a message names it.
+std::vector<std::string> SkippedCharacters(std::string_view shiftJisText);
+
+// The message that names them, in Shift-JIS: 「ｙは使えない文字なので読み飛ばしました」, several
+// joined by 「、」; empty when none was skipped.
+std::string SkippedCharactersNote(std::string_view shiftJisText);
 
 // The form a password is shown in, and so most often pasted: 17 characters of the alphabet itself,
 // a full-width space after the 5th and the 12th, nothing else. Such a text is its own normalised

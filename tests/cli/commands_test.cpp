@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "form/form_fields.h"
 #include "form/typed_number.h"
 #include "tests/cli/cli_expected.h"
@@ -263,6 +265,18 @@ TEST(CliCommands, TheNoteOfAListSwitchedOffNamesTheListThatSwitchesIt) {
   EXPECT_NE(result.err.find(Utf8(u8"--reward-area is not used: the form switches 報酬エリア off for 報酬の種類 0 \"ポケ\"")),
             std::string::npos)
       << result.err;
+}
+
+// A character the reading passed over is named on standard error and in the JSON record; the text
+// still reads as the password it holds.
+TEST(CliCommands, ACharacterPassedOverIsNamed) {
+  const std::string typed = Utf8(u8"00F0け 0SX6チ6y0 P010>");
+  const CliResult text = RunCli({"judge", typed});
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.err, Utf8(u8"quorvel-cli: argument 1 (\"") + typed + Utf8(u8"\"): ｙは使えない文字なので読み飛ばしました\n"));
+  const CliResult json = RunCli({"read", "--json", typed});
+  EXPECT_EQ(nlohmann::json::parse(json.out).at("skipped"), nlohmann::json::array({Utf8(u8"ｙ")}));
+  EXPECT_FALSE(nlohmann::json::parse(RunCli({"read", "--json", Utf8(u8"00F0け 0SX6チ60 P010>")}).out).contains("skipped"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "codec/password_alphabet.h"
 #include "codec/password_scan.h"
 #include "tests/support/start_mission.h"
+#include "text/shift_jis.h"
 
 namespace quorvel {
 namespace {
@@ -140,6 +141,30 @@ TEST(DecodeMail, TheShownFormReadsAsTheScanReadsIt) {
     wholeAndChanged += round % 3 != 0;
   }
   EXPECT_GT(wholeAndChanged, 100);
+}
+
+// The characters passed over are named when the text is a password or one character from one, but
+// not the spaces and dashes typed between groups; an ASCII one in full width, each once.
+TEST(SkippedCharacters, NamesWhatAPlayerMeantAsAPasswordCharacter) {
+  const struct {
+    const char8_t* text;
+    std::vector<std::u8string> skipped;
+  } cases[] = {
+      {u8"00F0け 0SX6チ6y0 P010>", {u8"ｙ"}},                        // 17 symbols and a lower-case y
+      {u8"00F0け 0SX6チy0 P010>", {u8"ｙ"}},                         // 16: the y for a character
+      {u8"00F0け-0SX6チ60ー P010> ", {}},                            // separators only
+      {u8"００Ｆ０け　０ＳＸ６チ６０　Ｐ０１０＞", {}},              // the shown form
+      {u8"00F0け 0SX6チ6漢0 P010>yzy", {u8"漢", u8"ｙ", u8"ｚ"}},     // each once, in order
+      {u8"y0", {}},                                                   // no password meant
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> expected;
+    for (const std::u8string& e : c.skipped) expected.push_back(Sjis(e));
+    EXPECT_EQ(SkippedCharacters(Sjis(c.text)), expected) << Utf8FromShiftJis(Sjis(c.text));
+  }
+  EXPECT_EQ(SkippedCharactersNote(Sjis(u8"00F0け 0SX6チ6y0 P010>")), Sjis(u8"ｙは使えない文字なので読み飛ばしました"));
+  EXPECT_EQ(SkippedCharactersNote(Sjis(u8"00F0け 0SX6チ6漢0 P010>y")), Sjis(u8"漢、ｙは使えない文字なので読み飛ばしました"));
+  EXPECT_EQ(SkippedCharactersNote(Sjis(u8"00F0け 0SX6チ60 P010>")), "");
 }
 
 // Every byte 0xA0-0xDF: the half-width katakana whose full-width forms the alphabet holds, the
