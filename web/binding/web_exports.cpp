@@ -40,7 +40,7 @@ constexpr int32_t kHiddenModeAfter = 4;
 constexpr int32_t kVerdictOfPassword = 8;
 
 // The analysis answer's texts, by slot.
-const char* const kAnalysisSlots[] = {"report", "confirmation", "verdict", "echo", "rows"};
+const char* const kAnalysisSlots[] = {"report", "confirmation", "verdict", "echo", "rows", "skipped"};
 
 WebForm g_form;
 char g_input[kInputCapacity];
@@ -184,6 +184,7 @@ EMSCRIPTEN_KEEPALIVE int32_t quorvel_analyse(int32_t bytes, int32_t offerUnlock)
     for (const ReportRow& row : g_analysis.rows) (((g_rows += row.label) += kUnit) += row.value) += kRecord;
   }
   Put(4, g_rows);
+  Put(5, g_analysis.skipped);
   return static_cast<int32_t>(g_analysis.outcome) | (g_analysis.hiddenModeAfter ? kHiddenModeAfter : 0) |
          (g_analysis.verdictOfPassword ? kVerdictOfPassword : 0);
 }

@@ -6,6 +6,7 @@
 
 #include "catalogs/catalogs.h"
 #include "codec/mail_report.h"
+#include "codec/password_scan.h"
 #include "form/form_fields.h"
 #include "form/mail_creation.h"
 #include "form/number_ranges.h"
@@ -219,6 +220,7 @@ WebAnalysis WebForm::Analyse(std::string_view typedUtf8, bool offerUnlock) {
     result.rows = std::move(analysis.rows);
   }
   if (analysis.verdictOfPassword) result.verdict = std::move(analysis.verdict);
+  if (analysis.outcome != AnalysisOutcome::kUnlocked) result.skipped = Utf8FromShiftJis(SkippedCharactersNote(typed.text));
   if (analysis.hiddenModeAfter != (state_.m_bHiddenMode != 0)) SetHiddenMode(analysis.hiddenModeAfter);
   return result;
 }

@@ -56,6 +56,9 @@ struct WebAnalysis {
   bool verdictOfPassword = false;
   std::string verdict;        // when verdictOfPassword: the analysed password's; else the form's holds
   bool hiddenModeAfter = false;
+  // The note that names the characters the reading passed over (SkippedCharactersNote, in
+  // UTF-8: 「ｙは使えない文字なので読み飛ばしました」); empty when none was.
+  std::string skipped;
 };
 
 class WebForm {

@@ -235,7 +235,8 @@ function callsOf(module, schema, memory, guard) {
     // A report as the clipboard takes it, the window's way.
     clipboardText: guard((report) => text(module._quorvel_clipboard_text(send(report)))),
     // { outcome, hiddenModeAfter, verdictOfPassword, and a text for each of the module's slots, but
-    // rows: the report's rows as [{ label, value }] }
+    // rows: the report's rows as [{ label, value }]; skipped names the characters the reading
+    // passed over (「ｙは使えない文字なので読み飛ばしました」), or is "" }
     analyseMail: guard((form, typed, offerUnlock) => {
       hand(form);
       const answered = module._quorvel_analyse(send(typed), offerUnlock ? 1 : 0);

@@ -66,6 +66,16 @@ TEST(WebForm, TheUnlockTakesHiddenModeIntoTheFormItself) {
   EXPECT_EQ(form.FieldValue(static_cast<int>(FormField::kMailId)), 70000);
 }
 
+// The page is told which characters the reading passed over, in the core's own words.
+TEST(WebForm, NamesTheCharactersTheReadingPassedOver) {
+  WebForm form;
+  const auto utf8 = [](std::u8string_view text) { return std::string(text.begin(), text.end()); };
+  const WebAnalysis slipped = form.Analyse(utf8(u8"00F0け 0SX6チ6y0 P010>"), false);
+  EXPECT_EQ(slipped.outcome, AnalysisOutcome::kReport);
+  EXPECT_EQ(slipped.skipped, utf8(u8"ｙは使えない文字なので読み飛ばしました"));
+  EXPECT_EQ(form.Analyse(utf8(u8"00F0け 0SX6チ60 P010>"), false).skipped, "");
+}
+
 TEST(WebFields, TheTableAsThePageIsToldIt) {
   const std::vector<WebField> fields = WebFields();
   ASSERT_EQ(fields.size(), static_cast<std::size_t>(kFormFieldCount));
