@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the password decoder, the form's road to a password, the console program's standard
-# input, the repair step and the web page's requests for a while, and fails when a crash is found.
+# input, the repair step, the search for a password in a pasted text and the web page's requests
+# for a while, and fails when a crash is found.
 #
 #   tests/fuzz/smoke.sh BUILD_DIR [SECONDS] [JOBS]
 #
@@ -33,11 +34,11 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZ
   -DQUORVEL_BUILD_FUZZERS=ON -DQUORVEL_BUILD_TESTS=ON > "$build/fuzz-configure.log" 2>&1 ||
   { cat "$build/fuzz-configure.log"; exit 1; }
 # Each target: its name, its corpus and afl-fuzz's extra options.
-targets=(decode_mail_fuzz form_mail_fuzz cli_input_fuzz repair_fuzz web_form_fuzz)
+targets=(decode_mail_fuzz form_mail_fuzz cli_input_fuzz repair_fuzz pasted_password_fuzz web_form_fuzz)
 declare -A corpus=([decode_mail_fuzz]=corpus [form_mail_fuzz]=form_corpus [cli_input_fuzz]=cli_corpus [repair_fuzz]=corpus
-  [web_form_fuzz]=web_form_corpus)
+  [pasted_password_fuzz]=pasted_corpus [web_form_fuzz]=web_form_corpus)
 declare -A options=([decode_mail_fuzz]="-x $here/password.dict" [form_mail_fuzz]="" [cli_input_fuzz]="-x $here/password.dict"
-  [repair_fuzz]="-x $here/password.dict" [web_form_fuzz]="-x $here/password.dict")
+  [repair_fuzz]="-x $here/password.dict" [pasted_password_fuzz]="-x $here/password.dict" [web_form_fuzz]="-x $here/password.dict")
 cmake --build "$build" --target "${targets[@]}" "${targets[@]/%/_replay}" -j "$(nproc)" > "$build/fuzz-build.log" 2>&1 ||
   { tail -50 "$build/fuzz-build.log"; exit 1; }
 
