@@ -1,34 +1,35 @@
 // The functions that the page's loader (page/core_loader.js) calls: a small C interface over
-// web_form.h, so that a keystroke costs one call and no search through memory.
+// web_form.h and the other requests of web/binding, so that a keystroke costs one call and no search
+// through memory.
 //
 // The module keeps one copy of the page's form, which the loader updates field by field (by the
-// field table's index) when the page changes it; every request then works on that copy. A text goes
-// in through the input buffer as UTF-8 with its length. Texts come out as UTF-8 in the answer table:
-// for each text its address and its length in bytes, good until the next call, so that the loader
-// decodes exactly those bytes and nothing has to be joined here or split there.
+// field table's index) when the page changes it; every request then works on that copy. One scheme
+// for every call: a text goes in through the input buffer as UTF-8 with its length (the loader
+// refuses a text that does not fit, it never cuts one); texts come out as UTF-8 in the answer table,
+// for each text its address and its length in bytes, good until the next call, and a version that
+// moves when the text changes, so that the loader decodes exactly those bytes, and only when they
+// changed, and nothing has to be joined here or split there. An answer of more
+// than texts (the schema, a repair, a pasted text's password) is one text of JSON, asked for once
+// for each action; the keystroke's analysis answers in slots and flags, which need no parsing.
 //
-// The schema tells the loader what the form and the answers are, so that it names nothing by hand:
-// units joined by 1F, records by 1E, parts by 1D, and inside a unit of pairs, 1C (the core's texts
-// hold none of them).
+// The schema tells the loader what the form and the answers are, so that it names nothing by hand.
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "web/binding/web_fixes.h"
 #include "web/binding/web_form.h"
 #include "web/binding/web_pasted.h"
 #include "web/binding/web_repair.h"
+#include "web/binding/web_share.h"
 
 using namespace quorvel;
 
 namespace {
-
-constexpr char kUnit = '\x1f';
-constexpr char kRecord = '\x1e';
-constexpr char kGroup = '\x1d';
-constexpr char kPair = '\x1c';
 
 // Far above any text the page hands over (it caps a pasted password at a few thousand characters, a
 // typed number at a few dozen), far below the module's fixed memory.
@@ -44,27 +45,88 @@ const char* const kAnalysisSlots[] = {"report", "confirmation", "verdict", "echo
 
 WebForm g_form;
 char g_input[kInputCapacity];
-std::string g_output;    // the text of an answer of one text
-WebAnalysis g_analysis;  // the texts of the last analysis, which the answer table points into
-std::string g_rows;      // its report's rows: label, unit separator, value, each row ended by a record separator
+constexpr int32_t kSlots = sizeof kAnalysisSlots / sizeof kAnalysisSlots[0];
 
-int32_t g_answer[2 * (sizeof kAnalysisSlots / sizeof kAnalysisSlots[0])];
+// Each slot's text, and the answer table: for each slot the text's address, its length and its
+// version, which changes exactly when the text does, so that the loader decodes a slot's text only
+// when its version moves and otherwise keeps the string it has (a keystroke leaves most texts as
+// they were).
+std::string g_slot[kSlots];
+int32_t g_answer[3 * kSlots];
 
 void Put(int32_t slot, std::string_view text) {
-  g_answer[2 * slot] = static_cast<int32_t>(reinterpret_cast<std::uintptr_t>(text.data()));
-  g_answer[2 * slot + 1] = static_cast<int32_t>(text.size());
+  std::string& held = g_slot[slot];
+  if (text != held) {
+    held.assign(text);
+    ++g_answer[3 * slot + 2];
+  }
+  g_answer[3 * slot] = static_cast<int32_t>(reinterpret_cast<std::uintptr_t>(held.data()));
+  g_answer[3 * slot + 1] = static_cast<int32_t>(held.size());
 }
 
 // An answer of one text, in slot 0; returns its length.
-int32_t Answer(std::string text) {
-  g_output = std::move(text);
-  Put(0, g_output);
-  return static_cast<int32_t>(g_output.size());
+int32_t Answer(const std::string& text) {
+  Put(0, text);
+  return static_cast<int32_t>(text.size());
 }
 
 std::string_view Input(int32_t bytes) {
   return {g_input, static_cast<std::size_t>(bytes < 0 ? 0 : bytes > kInputCapacity ? kInputCapacity : bytes)};
 }
+
+// JSON, written by hand: the answers hold only strings of valid UTF-8 (the core's own texts and
+// what its conversions give), numbers, booleans and arrays of them.
+void PutJson(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      (out += '\\') += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      ((out += "\\u00") += kHex[c >> 4]) += kHex[c & 15];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+void PutJson(std::string& out, int32_t number) { out += std::to_string(number); }
+void PutJson(std::string& out, bool value) { out += value ? "true" : "false"; }
+void PutJson(std::string& out, const std::pair<int32_t, std::string>& pair) {
+  out += '[';
+  PutJson(out, pair.first);
+  out += ',';
+  PutJson(out, pair.second);
+  out += ']';
+}
+template <typename T>
+void PutJson(std::string& out, const std::vector<T>& values) {
+  out += '[';
+  for (const T& value : values) {
+    PutJson(out, value);
+    out += ',';
+  }
+  if (out.back() == ',') out.pop_back();
+  out += ']';
+}
+
+// {"name": value, ...}: each name a literal, each value anything PutJson writes.
+class JsonObject {
+ public:
+  explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
+  ~JsonObject() { out_ += '}'; }
+  template <typename T>
+  JsonObject& operator()(std::string_view name, const T& value) {
+    if (out_.back() != '{') out_ += ',';
+    PutJson(out_, name);
+    out_ += ':';
+    PutJson(out_, value);
+    return *this;
+  }
+
+ private:
+  std::string& out_;
+};
 
 const char* RepairOutcomeName(RepairOutcome outcome) {
   switch (outcome) {
@@ -75,66 +137,66 @@ const char* RepairOutcomeName(RepairOutcome outcome) {
   return "tooFar";
 }
 
-// The outcome's name ("specialFlagCandidates" for the candidates with flag 0 of a password the game
-// takes), then a record for each candidate: its password, the places of its changed characters
-// (joined by ","), its mission in one line, its verdict, and "1" when the game takes it.
+// {"outcome", "candidates": [{"password", "changed" (the places of its changed characters),
+// "summary" (its mission in one line), "verdict", "accepted" (the game takes it)}]}.
 std::string RepairAnswer(const WebRepair& repair) {
-  std::string out = repair.specialFlagDoubt ? "specialFlagCandidates" : RepairOutcomeName(repair.outcome);
-  for (const WebRepairCandidate& candidate : repair.candidates) {
-    std::string changed;
-    for (int32_t position : candidate.changed) (changed += changed.empty() ? "" : ",") += std::to_string(position);
-    out += kRecord;
-    for (const std::string* unit : {&candidate.password, static_cast<const std::string*>(&changed), &candidate.summary, &candidate.verdict}) {
-      (out += *unit) += kUnit;
-    }
-    out += candidate.accepted ? "1" : "0";
-  }
-  return out;
-}
-
-// A record for each fix, best first: its words, then its changes as field index and value, each
-// pair joined by kPair.
-std::string FixesAnswer(const std::vector<WebFix>& fixes) {
   std::string out;
-  for (const WebFix& fix : fixes) {
-    if (!out.empty()) out += kRecord;
-    out += fix.words;
-    for (const auto& [field, value] : fix.changes) (((out += kUnit) += std::to_string(field)) += kPair) += std::to_string(value);
+  {
+    JsonObject answer(out);
+    answer("outcome", std::string_view(repair.specialFlagDoubt ? "specialFlagCandidates" : RepairOutcomeName(repair.outcome)));
+    out += ",\"candidates\":[";
+    for (const WebRepairCandidate& c : repair.candidates) {
+      JsonObject(out)("password", c.password)("changed", c.changed)("summary", c.summary)("verdict", c.verdict)(
+          "accepted", c.accepted);
+      out += ',';
+    }
+    if (out.back() == ',') out.pop_back();
+    out += ']';
   }
   return out;
 }
 
+// [{"words", "changes": [{"field" (its index in the field table), "to"}]}], best first.
+std::string FixesAnswer(const std::vector<WebFix>& fixes) {
+  std::string out = "[";
+  for (const WebFix& fix : fixes) {
+    if (out.size() > 1) out += ',';
+    JsonObject object(out);
+    object("words", fix.words);
+    out += ",\"changes\":[";
+    for (const auto& [field, value] : fix.changes) {
+      if (out.back() != '[') out += ',';
+      JsonObject(out)("field", field)("to", value);
+    }
+    out += ']';
+  }
+  return out += ']';
+}
+
+// {"fields": [{"name", "kind", "label", "min", "max", "start", "rowsOf" (an earlier list of the same
+// catalog, whose rows it shares and does not send again, or ""), "notes" ([row, note] pairs), "rows"}],
+// "outcomes" (by number), "flags" (each flag's bit beside the outcome's mask), "slots" (the
+// analysis answer's texts by slot), "pastedSources" (a pasted password's sources by number)}.
 std::string Schema() {
   std::string out;
-  for (const WebField& field : WebFields()) {
-    if (!out.empty()) out += kRecord;
-    // A list's notes: the row's number and its note, joined by kPair, pairs joined by kPair too.
-    std::string notes;
-    for (const auto& [row, note] : field.notes) {
-      if (!notes.empty()) notes += kPair;
-      ((notes += std::to_string(row)) += kPair) += note;
+  {
+    JsonObject schema(out);
+    out += "\"fields\":[";
+    for (const WebField& field : WebFields()) {
+      JsonObject(out)("name", field.name)("kind", field.kind)("label", field.label)("min", field.min)("max", field.max)(
+          "start", field.start)("rowsOf", field.rowsOf)("notes", field.notes)(
+          "rows", field.rowsOf.empty() ? field.rows : std::vector<std::string>{});
+      out += ',';
     }
-    for (const std::string& unit : {field.name, field.kind, field.label, std::to_string(field.min),
-                                    std::to_string(field.max), field.start, field.rowsOf, notes}) {
-      (out += unit) += kUnit;
-    }
-    // A list of the same catalog as an earlier one names it instead: half the rows to pass over.
-    if (field.rowsOf.empty()) {
-      for (const std::string& row : field.rows) (out += row) += kUnit;
-    }
-    out.pop_back();
+    out.back() = ']';
+    schema("outcomes", WebOutcomeNames());
+    out += ",\"flags\":";
+    JsonObject(out)("outcome", kOutcomeMask)("hiddenModeAfter", kHiddenModeAfter)("verdictOfPassword", kVerdictOfPassword);
+    schema("slots", std::vector<std::string>(std::begin(kAnalysisSlots), std::end(kAnalysisSlots)));
+    std::vector<std::string> sources;
+    for (int source = 0; source < kPastedSourceCount; ++source) sources.emplace_back(PastedSourceName(static_cast<PastedSource>(source)));
+    schema("pastedSources", sources);
   }
-  out += kGroup;
-  for (const std::string& name : WebOutcomeNames()) (out += name) += kUnit;
-  out.back() = kGroup;
-  out += "outcome=" + std::to_string(kOutcomeMask) + kUnit + "hiddenModeAfter=" + std::to_string(kHiddenModeAfter) +
-         kUnit + "verdictOfPassword=" + std::to_string(kVerdictOfPassword) + kGroup;
-  for (const char* slot : kAnalysisSlots) (out += slot) += kUnit;
-  out.back() = kGroup;
-  for (int source = 0; source < kPastedSourceCount; ++source) {
-    (out += PastedSourceName(static_cast<PastedSource>(source))) += kUnit;
-  }
-  out.pop_back();
   return out;
 }
 
@@ -174,19 +236,23 @@ EMSCRIPTEN_KEEPALIVE int32_t quorvel_clipboard_text(int32_t bytes) { return Answ
 // The typed text is in the input buffer. The answer table holds the texts of kAnalysisSlots; the
 // result is the outcome's number with the flags.
 EMSCRIPTEN_KEEPALIVE int32_t quorvel_analyse(int32_t bytes, int32_t offerUnlock) {
-  g_analysis = g_form.Analyse(Input(bytes), offerUnlock != 0);
-  Put(0, g_analysis.report);
-  Put(1, g_analysis.confirmation);
-  Put(2, g_analysis.verdict);
-  Put(3, g_analysis.echo);
-  g_rows.clear();
-  if (g_analysis.outcome == AnalysisOutcome::kReport) {
-    for (const ReportRow& row : g_analysis.rows) (((g_rows += row.label) += kUnit) += row.value) += kRecord;
+  const WebAnalysis analysis = g_form.Analyse(Input(bytes), offerUnlock != 0);
+  Put(0, analysis.report);
+  Put(1, analysis.confirmation);
+  Put(2, analysis.verdict);
+  Put(3, analysis.echo);
+  // The report's rows, [{"label", "value"}]; parsed by the loader only when they change.
+  std::string rows = "[";
+  if (analysis.outcome == AnalysisOutcome::kReport) {
+    for (const ReportRow& row : analysis.rows) {
+      if (rows.size() > 1) rows += ',';
+      JsonObject(rows)("label", row.label)("value", row.value);
+    }
   }
-  Put(4, g_rows);
-  Put(5, g_analysis.skipped);
-  return static_cast<int32_t>(g_analysis.outcome) | (g_analysis.hiddenModeAfter ? kHiddenModeAfter : 0) |
-         (g_analysis.verdictOfPassword ? kVerdictOfPassword : 0);
+  Put(4, rows += ']');
+  Put(5, analysis.skipped);
+  return static_cast<int32_t>(analysis.outcome) | (analysis.hiddenModeAfter ? kHiddenModeAfter : 0) |
+         (analysis.verdictOfPassword ? kVerdictOfPassword : 0);
 }
 
 // もしかして: the valid passwords a few edits away from the text in the input buffer, at most
@@ -204,9 +270,14 @@ EMSCRIPTEN_KEEPALIVE int32_t quorvel_form_fixes(int32_t count) {
 // is in the schema), and the password taken out is the answer's text ("" when none was). A number,
 // so that a keystroke that finds nothing decodes no text.
 EMSCRIPTEN_KEEPALIVE int32_t quorvel_pasted(int32_t bytes) {
-  WebPasted pasted = FindPastedPasswordUtf8(Input(bytes));
-  Answer(std::move(pasted.password));
+  const WebPasted pasted = FindPastedPasswordUtf8(Input(bytes));
+  Answer(pasted.password);
   return static_cast<int32_t>(pasted.source);
 }
+
+// The sharing and history features' requests (web_share.h), on short texts in the same way.
+EMSCRIPTEN_KEEPALIVE int32_t quorvel_share_token(int32_t bytes) { return Answer(ShareTokenOf(Input(bytes))); }
+EMSCRIPTEN_KEEPALIVE int32_t quorvel_share_password(int32_t bytes) { return Answer(PasswordOfShareToken(Input(bytes))); }
+EMSCRIPTEN_KEEPALIVE int32_t quorvel_mission_line(int32_t bytes) { return Answer(MissionLineOf(Input(bytes))); }
 
 }  // extern "C"

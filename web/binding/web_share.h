@@ -1,7 +1,6 @@
 // What the page's sharing features ask of the core: a password as a short link token and back, and
 // the one line that names a password's mission in the page's history.
-// Texts are UTF-8 at this edge, as in web_form.h; plain C++, bound to JavaScript by
-// web_share_exports.cpp.
+// Texts are UTF-8 at this edge, as in web_form.h; plain C++, bound to JavaScript by web_exports.cpp.
 #pragma once
 
 #include <string>

@@ -1,22 +1,27 @@
 // Loads the core (the WebAssembly module that the page carries, core_payload.js) and hands back
 // the functions the page calls, on plain values: the page never reaches into the module's memory.
 // This is the one place that does. Texts go in as UTF-8 through the module's input buffer and come
-// back as UTF-8 through its answer table, an address and a length for each (binding/web_exports.cpp).
+// back as UTF-8 through its answer table, an address and a length for each; an answer of more than
+// texts comes as one text of JSON (binding/web_exports.cpp).
 // What the form is (its fields, their kinds, labels, rows and ranges) and what an analysis answers
 // are the module's to say: the loader reads its schema and knows no field by name.
 //
 // A module that failed (an abort or a trap) is never called again: every later call throws
-// CoreStopped, and the page loads a new one.
+// CoreStopped, and the page loads a new one. A text too long for the module's input buffer is
+// refused with TextTooLong and the module goes on: nothing is cut.
 import QuorvelCore from "quorvel:core";
 import unpackerBase64 from "quorvel:unpacker";
 import { corePayload } from "./core_payload.js";
 import { bindFeatureCore } from "./features/feature_core.js";
 
-const kUnit = "\x1f";
-const kRecord = "\x1e";
-const kGroup = "\x1d";
-const kPair = "\x1c";
 const kWasmPage = 65536;
+
+export class TextTooLong extends RangeError {
+  constructor(length) {
+    super(`a text of ${length} characters is more than the core takes`);
+    this.name = "TextTooLong";
+  }
+}
 
 export class CoreStopped extends Error {
   constructor(cause) {
@@ -86,125 +91,86 @@ function memoryOf(module) {
   const capacity = module._quorvel_input_capacity();
   const input = module._quorvel_input();
 
-  // The text put into the input buffer as UTF-8, written here in one pass (for texts as short as a
-  // password, quicker than TextEncoder.encodeInto, and the same bytes: half a surrogate pair becomes
-  // U+FFFD, which has no Shift-JIS form); its length in bytes. The buffer holds `capacity` bytes: a
-  // longer text is cut at the last whole character that fits (the page caps what it hands over far
-  // below that, and says so).
+  // The text put into the input buffer as UTF-8 (half a surrogate pair becomes U+FFFD, which has no
+  // Shift-JIS form); its length in bytes. A text that does not fit whole is refused, never cut (the
+  // page caps what it hands over far below the buffer's size).
+  const encoder = new TextEncoder();
+  const buffer = heap.subarray(input, input + capacity);
   const send = (text) => {
-    const end = input + capacity - 4;
-    let at = input;
-    for (let i = 0; i < text.length && at <= end; ++i) {
-      let c = text.charCodeAt(i);
-      if (c < 0x80) {
-        heap[at++] = c;
-        continue;
-      }
-      if (c < 0x800) {
-        heap[at++] = 0xc0 | (c >> 6);
-        heap[at++] = 0x80 | (c & 0x3f);
-        continue;
-      }
-      if (c >= 0xd800 && c <= 0xdfff) {
-        const next = i + 1 < text.length ? text.charCodeAt(i + 1) : 0;
-        if (c <= 0xdbff && next >= 0xdc00 && next <= 0xdfff) {
-          const p = 0x10000 + ((c - 0xd800) << 10) + (next - 0xdc00);
-          ++i;
-          heap[at++] = 0xf0 | (p >> 18);
-          heap[at++] = 0x80 | ((p >> 12) & 0x3f);
-          heap[at++] = 0x80 | ((p >> 6) & 0x3f);
-          heap[at++] = 0x80 | (p & 0x3f);
-          continue;
-        }
-        c = 0xfffd;
-      }
-      heap[at++] = 0xe0 | (c >> 12);
-      heap[at++] = 0x80 | ((c >> 6) & 0x3f);
-      heap[at++] = 0x80 | (c & 0x3f);
-    }
-    return at - input;
+    const { read, written } = encoder.encodeInto(text, buffer);
+    if (read < text.length) throw new TextTooLong(text.length);
+    return written;
   };
 
-  // Text `slot` of the answer table. The one cache of answers: the bytes of the text last decoded
-  // from each slot, so that a text the page already has (the report while the password stays the
-  // same) is compared, not decoded again.
-  const last = [];
+  // Text `slot` of the answer table. The one cache of answers: the text last decoded from each slot
+  // with the slot's version then, so that a text the page already has (the report while the
+  // password stays the same) is neither compared nor decoded again.
+  const versions = [];
+  const texts = [];
   const textAt = (slot) => {
-    const at = words[answer + 2 * slot], length = words[answer + 2 * slot + 1];
-    if (length === 0) return "";
-    const bytes = heap.subarray(at, at + length);
-    const held = last[slot];
-    if (held && held.bytes.length === length) {
-      let same = true;
-      for (let i = 0; i < length && same; ++i) same = held.bytes[i] === bytes[i];
-      if (same) return held.text;
-    }
-    const text = decoder.decode(bytes);
-    last[slot] = { bytes: bytes.slice(), text };
-    return text;
+    const version = words[answer + 3 * slot + 2];
+    if (versions[slot] === version) return texts[slot];
+    const at = words[answer + 3 * slot], length = words[answer + 3 * slot + 1];
+    versions[slot] = version;
+    return (texts[slot] = length === 0 ? "" : decoder.decode(heap.subarray(at, at + length)));
   };
   return { send, textAt };
 }
 
-// Step 4: what the module says the form and its answers are. Records of units: the fields (name,
-// kind, label, min, max, start, the earlier list whose rows a list shares or "", the notes that the
-// list shows after some of its rows as row and note in turn, its rows...), then
-// the names of the analysis outcomes in their numbers' order, the answer flags as name=bit, the
-// analysis answer's slot names, and the names of a pasted password's sources in their numbers' order.
+// Step 4: what the module says the form and its answers are, in JSON: the fields (name, kind, label,
+// range, start, the earlier list whose rows a list shares or "", the notes that the list shows after
+// some of its rows, as [row, note] pairs, and its rows), the names of the analysis outcomes in their
+// numbers' order, the answer flags as name: bit, the analysis answer's slot names, and the names of
+// a pasted password's sources in their numbers' order.
 function readSchema(module, textAt) {
   module._quorvel_schema();
-  const [fieldsPart, outcomesPart, flagsPart, slotsPart, pastedPart] = textAt(0).split(kGroup);
+  const schema = JSON.parse(textAt(0));
   const fields = [];
-  for (const record of fieldsPart.split(kRecord)) {
-    const [name, kind, label, min, max, start, rowsOf, notesUnit, ...rows] = record.split(kUnit);
+  for (const { name, kind, label, min, max, start, rowsOf, notes, rows } of schema.fields) {
     // A list of the same catalog as an earlier one: the earlier one's rows, not sent again.
     const shared = rowsOf === "" ? rows : fields.find((field) => field.name === rowsOf).rows;
     // Each row's note by its number ("" for most): what the list shows after the row's own text.
-    const notes = new Map();
-    const pairs = notesUnit === "" ? [] : notesUnit.split(kPair);
-    for (let i = 0; i + 1 < pairs.length; i += 2) notes.set(Number(pairs[i]), pairs[i + 1]);
-    fields.push({ index: fields.length, name, kind, label, range: { min: Number(min), max: Number(max) }, start, rows: shared, notes });
+    fields.push({ index: fields.length, name, kind, label, range: { min, max }, start, rows: shared, notes: new Map(notes) });
   }
-  const flags = Object.fromEntries(flagsPart.split(kUnit).map((entry) => {
-    const [name, bit] = entry.split("=");
-    return [name, Number(bit)];
-  }));
-  return { fields, outcomes: outcomesPart.split(kUnit), flags, slots: slotsPart.split(kUnit), pastedSources: pastedPart.split(kUnit) };
+  const { outcome, ...answerFlags } = schema.flags;
+  return { fields, outcomes: schema.outcomes, outcomeMask: outcome, answerFlags: Object.entries(answerFlags), slots: schema.slots,
+           pastedSources: schema.pastedSources };
 }
 
-// The calls the page makes, on the form as it stands; each first hands over what changed.
-// The report's rows from their slot's text: label and value a row, each row ended by a record
-// separator. The text stays the same object while the report does, and so do its rows.
+// The report's rows from their slot's JSON, [{ label, value }]. The text stays the same object while
+// the report does (its slot's version stays), and so do its rows.
 let lastRowsText = "";
 let lastRows = [];
 function rowsOf(text) {
   if (text !== lastRowsText) {
     lastRowsText = text;
-    lastRows = text === "" ? [] : text.slice(0, -1).split(kRecord).map((row) => {
-      const [label, value] = row.split(kUnit);
-      return { label, value };
-    });
+    lastRows = text === "" ? [] : JSON.parse(text);
   }
   return lastRows;
 }
 
+// The calls the page makes, on the form as it stands; each first hands over what changed.
 function callsOf(module, schema, memory, guard) {
   const { send, textAt } = memory;
   const byName = Object.fromEntries(schema.fields.map((field) => [field.name, field]));
   const handed = [];
   let handedHiddenMode;
+  const names = schema.fields.map((field) => field.name);
+  const isList = schema.fields.map((field) => field.kind === "list");
   const hand = (form) => {
-    for (const field of schema.fields) {
-      const value = form.values[field.name];
-      if (handed[field.index] === value) continue;
-      handed[field.index] = value;
-      if (field.kind === "list") module._quorvel_set_row(field.index, value);
-      else module._quorvel_set_typed(field.index, send(value));
+    const values = form.values;
+    for (let i = 0; i < names.length; ++i) {
+      const value = values[names[i]];
+      if (handed[i] === value) continue;
+      if (isList[i]) module._quorvel_set_row(i, value);
+      else module._quorvel_set_typed(i, send(value));
+      handed[i] = value;
     }
     if (handedHiddenMode !== form.hiddenMode) module._quorvel_set_hidden_mode((handedHiddenMode = form.hiddenMode) ? 1 : 0);
   };
   const text = (length) => (length === 0 ? "" : textAt(0));
-  const outcomeMask = schema.flags.outcome;
+  const json = (length) => JSON.parse(text(length));
+  const { outcomes, outcomeMask, answerFlags, slots } = schema;
 
   return {
     fields: schema.fields,
@@ -240,9 +206,9 @@ function callsOf(module, schema, memory, guard) {
     analyseMail: guard((form, typed, offerUnlock) => {
       hand(form);
       const answered = module._quorvel_analyse(send(typed), offerUnlock ? 1 : 0);
-      const result = { outcome: schema.outcomes[answered & outcomeMask] };
-      for (const [name, bit] of Object.entries(schema.flags)) if (name !== "outcome") result[name] = (answered & bit) !== 0;
-      schema.slots.forEach((name, slot) => { result[name] = textAt(slot); });
+      const result = { outcome: outcomes[answered & outcomeMask] };
+      for (let i = 0; i < answerFlags.length; ++i) result[answerFlags[i][0]] = (answered & answerFlags[i][1]) !== 0;
+      for (let slot = 0; slot < slots.length; ++slot) result[slots[slot]] = textAt(slot);
       result.rows = rowsOf(result.rows);
       handedHiddenMode = result.hiddenModeAfter;  // the module's form takes the unlock itself
       return result;
@@ -251,26 +217,12 @@ function callsOf(module, schema, memory, guard) {
     // of a password the game takes, "tooFar"), candidates: [{ password, changed
     // (the places of the changed characters in the password), summary, verdict, accepted }] }, best
     // first, at most `count`.
-    repair: guard((typed, count) => {
-      const [outcome, ...records] = text(module._quorvel_repair(send(typed), count)).split(kRecord);
-      const candidates = records.map((record) => {
-        const [password, changed, summary, verdict, accepted] = record.split(kUnit);
-        return { password, changed: changed === "" ? [] : changed.split(",").map(Number), summary, verdict, accepted: accepted === "1" };
-      });
-      return { outcome, candidates };
-    }),
+    repair: guard((typed, count) => json(module._quorvel_repair(send(typed), count))),
     // 受け付けられるようにするには: [{ words, changes: [{ field (its index in the field table), to }] }], best
     // first, at most `count`; none when the game takes the form's mission.
     formFixes: guard((form, count) => {
       hand(form);
-      const answer = text(module._quorvel_form_fixes(count));
-      return answer === "" ? [] : answer.split(kRecord).map((record) => {
-        const [words, ...changes] = record.split(kUnit);
-        return { words, changes: changes.map((change) => {
-          const [field, to] = change.split(kPair).map(Number);
-          return { field, to };
-        }) };
-      });
+      return json(module._quorvel_form_fixes(count));
     }),
     // The password found in a typed or pasted text: { source ("none", "whole": the text is one as it
     // stands, "text": found among other characters or percent-encoded, "link": a share link's,
@@ -280,7 +232,7 @@ function callsOf(module, schema, memory, guard) {
       return { source, password: textAt(0) };
     }),
     // The sharing and history features' own requests (features/feature_core.js), with the guard.
-    features: Object.fromEntries(Object.entries(bindFeatureCore(module)).map(([name, call]) => [name, guard(call)])),
+    features: Object.fromEntries(Object.entries(bindFeatureCore(module, send, text, TextTooLong)).map(([name, call]) => [name, guard(call)])),
   };
 }
 
@@ -294,6 +246,7 @@ export async function loadQuorvelCore() {
     try {
       return call(...args);
     } catch (error) {
+      if (error instanceof TextTooLong) throw error;  // refused before the module was called
       stopped = true;
       throw new CoreStopped(error);
     }

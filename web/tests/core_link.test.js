@@ -133,3 +133,32 @@ test("a core that fails in a feature's request is loaded afresh too, and the fea
   expect(download.suggestedFilename()).toMatch(/^varizuv-[A-Za-z0-9_-]{20}\.png$/);
   expect(errors).toEqual([]);
 });
+
+// The loader alone, as the bundle that the build writes beside the page's folder: a text longer than
+// the module's input buffer is refused whole, never cut, and the core goes on answering.
+test("a text too long for the core is refused, and the core is not stopped by it", async ({ page }) => {
+  const os = require("node:os");
+  const path = require("node:path");
+  const { pathToFileURL } = require("node:url");
+  const empty = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "quorvel-loader-")), "empty.html");
+  fs.writeFileSync(empty, '<!doctype html><meta charset="utf-8"><title>empty</title>\n');
+  await page.goto(pathToFileURL(empty).href);
+  await page.addScriptTag({ path: path.join(path.dirname(S.pagePath), "..", "web", "quorvel_core_loader.js") });
+  const answers = await page.evaluate(async () => {
+    const core = await QuorvelLoader.loadQuorvelCore();
+    const form = { values: Object.fromEntries(core.fields.map((f) => [f.name, f.kind === "list" ? Number(f.start) : f.start])), hiddenMode: false };
+    const password = core.createdPassword(form);
+    const refused = (call) => { try { call(); return "answered"; } catch (error) { return error.name; } };
+    const long = "０".repeat(30000);  // 90,000 bytes of UTF-8
+    return {
+      analyse: refused(() => core.analyseMail(form, long, false)),
+      clipboard: refused(() => core.clipboardText(long)),
+      token: core.features.tokenOf(long),
+      stopped: core.stopped,
+      again: core.analyseMail(form, password, false).report.split("\n")[0],
+      password,
+    };
+  });
+  expect(answers).toMatchObject({ analyse: "TextTooLong", clipboard: "TextTooLong", token: "", stopped: false });
+  expect(answers.again).toBe(answers.password);
+});

@@ -1,19 +1,16 @@
-// The core's answers for the sharing and history features (web/binding/web_share_exports.cpp): a
-// password's short link token and back, and a password's mission in one line. Their texts are short,
-// so they go in and come back through the one buffer that the module lends for them.
-const encoder = new TextEncoder();
-const decoder = new TextDecoder();
-
-export function bindFeatureCore(module) {
-  const buffer = module._quorvel_share_buffer();
-  const room = module._quorvel_share_buffer_bytes();
-  // `call` with the text in the buffer; its answer. A text too long for the buffer is none of the
-  // texts these calls take (a password or a token), and is answered "".
-  const ask = (call, text) => {
-    const { read, written } = encoder.encodeInto(text, module.HEAPU8.subarray(buffer, buffer + room));
-    if (read < text.length) return "";
-    const bytes = call(written);
-    return decoder.decode(module.HEAPU8.subarray(buffer, buffer + bytes));
+// The core's answers for the sharing and history features (web/binding/web_exports.cpp): a
+// password's short link token and back, and a password's mission in one line. They go in and come
+// back as every other request does: `send` puts a text into the module's input buffer, `text` reads
+// a call's answer (core_loader.js). A text too long for the buffer is none of the texts these calls
+// take (a password or a token), and is answered "".
+export function bindFeatureCore(module, send, text, TextTooLong) {
+  const ask = (call, input) => {
+    try {
+      return text(call(send(input)));
+    } catch (error) {
+      if (error instanceof TextTooLong) return "";
+      throw error;
+    }
   };
   return {
     // The 20-character token of a password (as typed or as shown), or "" when it has not 17 symbols.
