@@ -150,6 +150,7 @@ void SearchWide(const MailSymbols& typed, Search& search) {
     std::array<int, kSymbolCount> places{};
     int count = 0;
     for (int p = 0; p < kSymbolCount; ++p) {
+      if (IsUnread(p)) continue;  // a kana there makes no other mission in either script
       if (OtherScriptOf(typed[p]) != kNoOtherScript && IsHiragana(typed[p]) != toHiragana) places[count++] = p;
     }
     if (count < 2) continue;  // one kana alone is a look-alike, which the narrower search finds

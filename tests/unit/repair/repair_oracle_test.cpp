@@ -360,6 +360,9 @@ TEST(RepairOracle, FindsWhatEveryEditOnTheTextFinds) {
       EXPECT_EQ(edited->echoLine, c.password) << "round " << round << ": its edits do not make it";
       for (int i = 0; i < c.editCount; ++i) {
         const RepairEdit& e = c.edits[i];
+        if (e.kind == RepairEditKind::kOtherScript) {
+          for (const int unread : {5, 13}) EXPECT_EQ(CharacterOf(c.symbols[unread]), typed[unread]) << "round " << round;
+        }
         if (e.symbol != 5 && e.symbol != 13) continue;
         EXPECT_NE(e.kind, RepairEditKind::kSubstitution) << "round " << round;
         EXPECT_NE(e.kind, RepairEditKind::kLookAlike) << "round " << round;
