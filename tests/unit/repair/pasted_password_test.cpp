@@ -41,7 +41,7 @@ TEST(FindPastedPassword, FindsThePasswordInWhatPlayersPaste) {
       {"the first of two", Sjis(u8"これ ００Ｆ０け　０ＳＸ６チ６０　Ｐ０１０＞ と " QUORVEL_START_PASSWORD), PastedSource::kInText, kRescue},
       {"a link with its token", link + kRescueToken, PastedSource::kLink, kRescue},
       {"a link in a chat line", Sjis(u8"開いてね→") + link + kRescueToken + Sjis(u8"　よろしく"), PastedSource::kLink, kRescue},
-      {"a file link, percent-encoded", "file:///home/player/quorvel.html#" + std::string(kRescueEscaped), PastedSource::kLink, kRescue},
+      {"a file link, percent-encoded", std::string("file:///home/player/quorvel.html#") + kRescueEscaped, PastedSource::kLink, kRescue},
       {"a link that carries a chat line", link + "%E3%81%93%E3%82%8C" + kRescueEscaped + "%EF%BC%81%EF%BC%81", PastedSource::kLink, kRescue},
       {"a token alone", std::string("#") + kRescueToken, PastedSource::kLink, kRescue},
       {"an escaped fragment alone", std::string(" #") + kRescueEscaped + "\n", PastedSource::kLink, kRescue},
