@@ -1,6 +1,6 @@
 #include "cli/usage_error.h"
 
-#include <regex>
+#include <string_view>
 #include <vector>
 
 #include "cli/edit_distance.h"
@@ -115,13 +115,19 @@ std::string UsageErrorMessage(const CLI::App& app, const CLI::ParseError& error,
     return Prefix(command, app) + option + " takes no value";
   }
   if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr && !option.empty()) {
-    // CLI11's check of a set: "VALUE not in {A,B}".
-    static const std::regex notMember(R"(^: (.*) not in \{(.*)\}$)");
-    std::smatch match;
+    // CLI11's check of a set: ": VALUE not in {A,B}". Read by hand: std::regex trips GCC 12's
+    // -Wmaybe-uninitialized in some builds, and warnings are errors.
+    constexpr std::string_view kNotIn = " not in {";
     const std::string rest = what.substr(option.size());
-    if (std::regex_match(rest, match, notMember)) {
-      return Prefix(command, app) + option + ": " + QuotedForMessage(match[1].str(), argumentEncoding) +
-             " is not one of " + std::regex_replace(match[2].str(), std::regex(","), ", ");
+    const std::size_t in = rest.rfind(kNotIn);
+    if (rest.rfind(": ", 0) == 0 && in != std::string::npos && in >= 2 && rest.back() == '}') {
+      std::string members;
+      for (const char c : std::string_view(rest).substr(in + kNotIn.size(), rest.size() - in - kNotIn.size() - 1)) {
+        members += c;
+        if (c == ',') members += ' ';
+      }
+      return Prefix(command, app) + option + ": " + QuotedForMessage(rest.substr(2, in - 2), argumentEncoding) +
+             " is not one of " + members;
     }
   }
   // Anything else in CLI11's words, its first letter made small as the program's messages have it.
