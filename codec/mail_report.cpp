@@ -59,8 +59,10 @@ void AppendReport(std::string& report, const MailFields& f, const ReportTexts& t
 void CollectRows(ReportRows& rows, const MailFields& f, const ReportTexts& t) {
   std::size_t i = 0;
   VisitReport(f, t, [&rows, &i](std::string_view label, std::string_view value) {
-    rows[i].label.assign(label);
-    rows[i].value.assign(value);
+    // Made and moved in, not assign()ed: GCC 12's optimised builds see a false overlap in
+    // string::assign's aliasing path (-Wrestrict), and warnings are errors.
+    rows[i].label = std::string(label);
+    rows[i].value = std::string(value);
     ++i;
   });
 }

@@ -258,6 +258,9 @@ start_wine
 preset_steps native
 preset_steps clang
 preset_steps sanitize
+# The benchmarks, built optimised as they are measured: warnings that only optimisation raises (GCC
+# 12's -Wrestrict) stop this build first.
+build_step bench
 build_step windows && tested_exe=$(sha256sum <"$(folder windows)/ui/quorvel.exe" | cut -d' ' -f1)
 wine_ready && wine_ctest "windows: ctest under Wine, LANG=C.UTF-8" C.UTF-8 windows -E "^$imports_test\$"
 wine_ready && wine_ctest "windows: end to end, LANG=ja_JP.UTF-8" ja_JP.UTF-8 windows -L e2e --no-tests=error
