@@ -223,6 +223,8 @@ std::string SkippedAs(std::string_view character, int length) {
 
 std::vector<std::string> SkippedCharacters(std::string_view shiftJisText) {
   std::vector<std::string> skipped;
+  // Each symbol takes a byte at least: a shorter text, such as a password half typed, needs no scan.
+  if (shiftJisText.size() < static_cast<std::size_t>(kSymbolCount - 1)) return skipped;
   const int symbols = ScanPassword(shiftJisText).count;
   if (symbols < kSymbolCount - 1 || symbols > kSymbolCount + 1) return skipped;  // no password meant here
   const auto* text = reinterpret_cast<const unsigned char*>(shiftJisText.data());
