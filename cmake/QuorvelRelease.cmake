@@ -28,24 +28,23 @@ if(TARGET quorvel_page)
   install(FILES ${CMAKE_BINARY_DIR}/page/quorvel.webmanifest ${CMAKE_BINARY_DIR}/page/quorvel-sw.js
                 ${CMAKE_BINARY_DIR}/page/quorvel-icon-192.png ${CMAKE_BINARY_DIR}/page/quorvel-icon-512.png
           DESTINATION web)
+  # The guide that the page's help links to, beside it (web/CMakeLists.txt renders it there).
+  if(TARGET quorvel_page_guide)
+    install(FILES ${CMAKE_BINARY_DIR}/page/guide.html DESTINATION web)
+    install(DIRECTORY ${CMAKE_BINARY_DIR}/page/images DESTINATION web)
+  endif()
 endif()
 
-# The guide: docs/guide.md rendered by cmark into a page that opens with a double click.
-find_program(QUORVEL_CMARK cmark)
-if(WIN32 AND TARGET quorvel AND QUORVEL_CMARK)
-  set(guide_page ${CMAKE_BINARY_DIR}/docs/guide.html)
-  add_custom_command(
-    OUTPUT ${guide_page}
-    COMMAND ${CMAKE_COMMAND} -DCMARK=${QUORVEL_CMARK} -DINPUT=${PROJECT_SOURCE_DIR}/docs/guide.md
-            -DOUTPUT=${guide_page} -P ${PROJECT_SOURCE_DIR}/docs/render_guide.cmake
-    DEPENDS ${PROJECT_SOURCE_DIR}/docs/guide.md ${PROJECT_SOURCE_DIR}/docs/render_guide.cmake
-    COMMENT "Rendering the players' guide"
-    VERBATIM)
-  add_custom_target(quorvel_guide ALL DEPENDS ${guide_page})
-  install(FILES ${guide_page} DESTINATION .)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/images DESTINATION .)
-elseif(WIN32 AND TARGET quorvel)
-  message(WARNING "cmark not found (apt-get install cmark): the release archive would have no guide")
+# The guide, as a page that opens with a double click, beside quorvel.exe.
+include(QuorvelGuide)
+if(WIN32 AND TARGET quorvel)
+  quorvel_guide_page(quorvel_guide ${CMAKE_BINARY_DIR}/docs)
+  if(TARGET quorvel_guide)
+    install(FILES ${CMAKE_BINARY_DIR}/docs/guide.html DESTINATION .)
+    install(DIRECTORY ${CMAKE_BINARY_DIR}/docs/images DESTINATION .)
+  else()
+    message(WARNING "cmark not found (apt-get install cmark): the release archive would have no guide")
+  endif()
 endif()
 
 set(CPACK_PACKAGE_NAME quorvel)

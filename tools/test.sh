@@ -196,7 +196,7 @@ release_contents=(quorvel.exe guide.html images/main-window.png images/report-bo
 [[ -d cli ]] && release_contents+=(quorvel-cli.exe completion/bash/quorvel-cli completion/zsh/_quorvel-cli
                                    completion/fish/quorvel-cli.fish man/man1/quorvel-cli.1)
 [[ -d web ]] && release_contents+=(web/quorvel.html web/quorvel.webmanifest web/quorvel-sw.js web/quorvel-icon-192.png
-  web/quorvel-icon-512.png)
+  web/quorvel-icon-512.png web/guide.html web/images/main-window.png web/images/report-box.png)
 check_release() {
   local archive top listing name status=0
   archive=$(QUORVEL_BUILD_ROOT=$build_root bash tools/release.sh) || return 1

@@ -4,6 +4,8 @@
 // copy button copied; the help, the example, the clear button and the favicon. Each state at a
 // phone's width and a desktop's, light and dark, passes axe.
 const fs = require("node:fs");
+const path = require("node:path");
+const { fileURLToPath } = require("node:url");
 const { test, expect } = require("@playwright/test");
 const S = require("./support");
 
@@ -170,7 +172,15 @@ test("the help, the example, the clear button and the favicon", async ({ page })
   await expect(help).toHaveCount(1);
   await help.locator("summary").click();
   for (const word of ["○", "×", "特殊任務フラグ", "チェックサム", "半角", "ASCII", "ハイフン"]) await expect(help).toContainText(word);
-  await expect(help.locator("a")).toHaveAttribute("href", "../guide.html");
+  // The guide it links to is there where the page is (the build puts it beside the page, as a web
+  // host and the release archive have it), with the pictures the guide shows.
+  const guide = fileURLToPath(new URL(await help.locator("a").getAttribute("href"), S.pageUrl));
+  expect(fs.existsSync(guide), guide).toBe(true);
+  const guideText = fs.readFileSync(guide, "utf8");
+  expect(guideText).toContain("<h1>");
+  const pictures = [...guideText.matchAll(/<img src="([^"]+)"/g)].map((m) => path.join(path.dirname(guide), m[1]));
+  expect(pictures.length).toBeGreaterThan(0);
+  expect(pictures.filter((file) => !fs.existsSync(file))).toEqual([]);
   // The example in the box is a password the page reads.
   const example = (await page.locator("#analyse-input").getAttribute("placeholder")).replace(/^例：/, "");
   const [exampleReport] = S.nativeAnalyse([example]);
