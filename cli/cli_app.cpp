@@ -483,50 +483,83 @@ int PrintAnswer(const std::string& text, const CliStreams& streams) {
   return static_cast<int>(ExitStatus::IoError);
 }
 
+
+// The options and commands, made once a process and cleared before each run: a program runs once,
+// but a test or a fuzzer runs it thousands of times, and making the parser (its options' help texts
+// among them) took most of a short run.
+struct CCommandLine {
+  CCommandLine() {
+    app.require_subcommand(1);
+    app.footer(Footer() + Examples());
+    app.set_version_flag("--version", std::string(kProgram) + " " + kCliVersion, "the program's version");
+
+    create = app.add_subcommand("create", "print the password of a mission given as the form's inputs");
+    createForm = AddFormOptions(*create);
+    create->add_flag("--as-typed", settings.asTyped,
+                     "make the password even where it cannot hold a typed number as typed (the game then reads "
+                     "another number, or another field); what it reads is said on standard error");
+    AddFixOption(*create, settings);
+    AddInputEncodingOption(*create, settings);
+    AddOutputOptions(*create, settings);
+
+    read = app.add_subcommand(
+        "read", "the report (the report box's 14 lines) and the verdict of each password; with none, one a line from "
+                "standard input");
+    read->add_option("passwords", settings.passwords, "passwords, each one argument (quote it: it may hold spaces)")
+        ->type_name("PASSWORD");
+    AddPasswordOptions(*read, settings);
+    AddOutputOptions(*read, settings);
+
+    judge = app.add_subcommand(
+        "judge", "the verdict alone: of a form (the options of create, or --form for its start values), or of each "
+                 "password; with neither, one password a line from standard input");
+    judgeForm = AddFormOptions(*judge);
+    judge->add_flag("--form", settings.form, "judge the form even with no form option (its start values)");
+    judge->add_option("passwords", settings.passwords, "passwords, each one argument")->type_name("PASSWORD");
+    AddPasswordOptions(*judge, settings);
+    AddFixOption(*judge, settings);
+    AddOutputOptions(*judge, settings);
+
+    rows = app.add_subcommand(
+        "rows", "the rows of the form's lists, or of the one LIST (named as its option: client, reward-item...), with "
+                "their numbers; a row the game refuses in its place, whatever the other fields hold, bears its mark");
+    rows->add_option("list", settings.list, "objective, client, target, item, reward-type, reward-item, reward-area "
+                                            "or dungeon")
+        ->type_name("LIST");
+    AddOutputOptions(*rows, settings);
+  }
+  CCommandLine(const CCommandLine&) = delete;
+  CCommandLine& operator=(const CCommandLine&) = delete;
+
+  // As made: no option given, every setting its default. The options write into `settings`, so it
+  // is assigned afresh, never replaced.
+  void Clear() {
+    app.clear();
+    settings = Settings{};
+  }
+
+  CLI::App app{"Makes, reads and judges rescue-mail passwords, with the same bytes as quorvel's window.", kProgram};
+  Settings settings;
+  CLI::App* create = nullptr;
+  CLI::App* read = nullptr;
+  CLI::App* judge = nullptr;
+  CLI::App* rows = nullptr;
+  FormOptionSet createForm, judgeForm;
+};
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, const CliStreams& streams) {
   UseBinaryStandardStreams();
-  CLI::App app("Makes, reads and judges rescue-mail passwords, with the same bytes as quorvel's window.", kProgram);
-  app.require_subcommand(1);
-  app.footer(Footer() + Examples());
-  app.set_version_flag("--version", std::string(kProgram) + " " + kCliVersion, "the program's version");
-  Settings settings;
-
-  CLI::App* create = app.add_subcommand("create", "print the password of a mission given as the form's inputs");
-  const FormOptionSet createForm = AddFormOptions(*create);
-  create->add_flag("--as-typed", settings.asTyped,
-                   "make the password even where it cannot hold a typed number as typed (the game then reads "
-                   "another number, or another field); what it reads is said on standard error");
-  AddFixOption(*create, settings);
-  AddInputEncodingOption(*create, settings);
-  AddOutputOptions(*create, settings);
-
-  CLI::App* read = app.add_subcommand(
-      "read", "the report (the report box's 14 lines) and the verdict of each password; with none, one a line from "
-              "standard input");
-  read->add_option("passwords", settings.passwords, "passwords, each one argument (quote it: it may hold spaces)")
-      ->type_name("PASSWORD");
-  AddPasswordOptions(*read, settings);
-  AddOutputOptions(*read, settings);
-
-  CLI::App* judge = app.add_subcommand(
-      "judge", "the verdict alone: of a form (the options of create, or --form for its start values), or of each "
-               "password; with neither, one password a line from standard input");
-  const FormOptionSet judgeForm = AddFormOptions(*judge);
-  judge->add_flag("--form", settings.form, "judge the form even with no form option (its start values)");
-  judge->add_option("passwords", settings.passwords, "passwords, each one argument")->type_name("PASSWORD");
-  AddPasswordOptions(*judge, settings);
-  AddFixOption(*judge, settings);
-  AddOutputOptions(*judge, settings);
-
-  CLI::App* rows = app.add_subcommand(
-      "rows", "the rows of the form's lists, or of the one LIST (named as its option: client, reward-item...), with "
-              "their numbers; a row the game refuses in its place, whatever the other fields hold, bears its mark");
-  rows->add_option("list", settings.list, "objective, client, target, item, reward-type, reward-item, reward-area "
-                                          "or dungeon")
-      ->type_name("LIST");
-  AddOutputOptions(*rows, settings);
+  static CCommandLine commandLine;
+  commandLine.Clear();
+  CLI::App& app = commandLine.app;
+  const Settings& settings = commandLine.settings;
+  CLI::App* const create = commandLine.create;
+  CLI::App* const rows = commandLine.rows;
+  CLI::App* const read = commandLine.read;
+  const FormOptionSet& createForm = commandLine.createForm;
+  const FormOptionSet& judgeForm = commandLine.judgeForm;
 
   // The build's own request, left out of --help: the completion scripts and the manual page.
   if (arguments.size() == 2 && arguments[0] == "--generate") {

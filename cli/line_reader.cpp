@@ -12,12 +12,26 @@ namespace {
 constexpr std::size_t kReadSize = 64 * 1024;
 // An unfinished line may be kLongestLine bytes and the "\r" of a CR LF line end.
 constexpr std::size_t kLongestKept = kLongestLine + 1;
+constexpr std::size_t kBufferBytes = kLongestKept + kReadSize;
+
+// The buffer of the reader before, kept for the next: a program reads its input once, but a test or
+// a fuzzer makes a reader for every run, and 128 KB made afresh (and filled, or mapped and unmapped)
+// each time cost most of a short run.
+thread_local std::unique_ptr<char[]> t_spareBuffer;
+
+std::unique_ptr<char[]> TakeBuffer() {
+  if (t_spareBuffer) return std::move(t_spareBuffer);
+  return std::make_unique_for_overwrite<char[]>(kBufferBytes);
+}
+
 }  // namespace
 
 CLineReader::CLineReader(std::FILE* stream, std::function<void()> beforeWait, InputEncoding encoding)
-    : m_pStream(stream), m_beforeWait(std::move(beforeWait)), m_buffer(kLongestKept + kReadSize),
+    : m_pStream(stream), m_beforeWait(std::move(beforeWait)), m_buffer(TakeBuffer()),
       m_bConsoleWindow(IsConsoleWindow(stream)), m_source(m_bConsoleWindow ? InputEncoding::Utf8 : encoding),
       m_bMarkRead(m_bConsoleWindow) {}
+
+CLineReader::~CLineReader() { t_spareBuffer = std::move(m_buffer); }
 
 std::optional<InputEncoding> InputEncodingOfName(std::string_view name) {
   struct Name {
@@ -155,13 +169,13 @@ bool CLineReader::Fill() {
   if (m_bEnd) return false;
   // Keep the unfinished line at the front: there is then room for a whole read after it.
   if (m_nStart > 0) {
-    std::memmove(m_buffer.data(), m_buffer.data() + m_nStart, m_nEnd - m_nStart);
+    std::memmove(m_buffer.get(), m_buffer.get() + m_nStart, m_nEnd - m_nStart);
     m_nEnd -= m_nStart;
     m_nStart = 0;
   }
   if (m_beforeWait) m_beforeWait();
   for (;;) {
-    const long got = Read(m_buffer.data() + m_nEnd, m_buffer.size() - m_nEnd);
+    const long got = Read(m_buffer.get() + m_nEnd, kBufferBytes - m_nEnd);
     if (got > 0) {
       m_nEnd += static_cast<std::size_t>(got);
       m_bAnyInput = true;
@@ -180,11 +194,11 @@ bool CLineReader::Fill() {
 bool CLineReader::Next(std::string_view& line, LineKind& kind) {
   bool passingOver = false;  // inside a line too long to keep: its bytes are dropped as they come
   for (;;) {
-    const char* const from = m_buffer.data() + m_nStart + m_nSearched;
+    const char* const from = m_buffer.get() + m_nStart + m_nSearched;
     const void* const end = std::memchr(from, '\n', m_nEnd - m_nStart - m_nSearched);
     if (end != nullptr) {
-      const std::size_t stop = static_cast<std::size_t>(static_cast<const char*>(end) - m_buffer.data());
-      line = std::string_view(m_buffer.data() + m_nStart, stop - m_nStart);
+      const std::size_t stop = static_cast<std::size_t>(static_cast<const char*>(end) - m_buffer.get());
+      line = std::string_view(m_buffer.get() + m_nStart, stop - m_nStart);
       m_nStart = stop + 1;
       m_nSearched = 0;
       break;
@@ -197,7 +211,7 @@ bool CLineReader::Next(std::string_view& line, LineKind& kind) {
     if (!Fill()) {
       if (m_bFailed) return false;
       if (!passingOver && m_nStart == m_nEnd) return false;
-      line = std::string_view(m_buffer.data() + m_nStart, m_nEnd - m_nStart);
+      line = std::string_view(m_buffer.get() + m_nStart, m_nEnd - m_nStart);
       m_nStart = m_nEnd;
       m_nSearched = 0;
       break;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ class CLineReader {
   // lines so far reaches its reader first. UTF-16 input is handed out as UTF-8 lines (a unit that is
   // no character, an unpaired surrogate or an odd last byte, as U+FFFD).
   CLineReader(std::FILE* stream, std::function<void()> beforeWait, InputEncoding encoding = InputEncoding::Utf8);
+  ~CLineReader();
+  CLineReader(const CLineReader&) = delete;
+  CLineReader& operator=(const CLineReader&) = delete;
 
   // The next line. A last line that lacks its "\n" is a line too. The view lasts until the next
   // call. False at the end of input and on a failed read (Failed()).
@@ -71,7 +75,9 @@ class CLineReader {
 
   std::FILE* m_pStream;
   std::function<void()> m_beforeWait;
-  std::vector<char> m_buffer;  // kLongestLine + the "\r\n", and room for one read after it
+  // kLongestLine + the "\r\n", and room for one read after it; only the bytes read are ever looked
+  // at. The reader's before, when there was one (see the constructor).
+  std::unique_ptr<char[]> m_buffer;
   std::size_t m_nStart = 0;    // first byte not yet handed out
   std::size_t m_nEnd = 0;      // end of the bytes read
   std::size_t m_nSearched = 0;  // bytes from m_nStart known to hold no "\n"

@@ -12,9 +12,7 @@ constexpr std::size_t kFlushAt = 256 * 1024;
 
 COutputStream::COutputStream(std::FILE* stream, TextEncoding encoding)
     : m_pStream(stream), m_encoding(encoding), m_bConsoleWindow(IsConsoleWindow(stream)),
-      m_bInteractive(IsInteractive(stream)) {
-  m_strBuffer.reserve(kFlushAt + 4096);
-}
+      m_bInteractive(IsInteractive(stream)) {}
 
 COutputStream::~COutputStream() { Flush(); }
 
