@@ -16,33 +16,14 @@
 #include <vector>
 
 #include "cli/cli_app.h"
-#include "text/shift_jis.h"
+#include "tests/fuzz/cli_capture.h"
 #include "tests/fuzz/fuzz_property.h"
 
 namespace {
 
+using quorvel::fuzz::CCapture;
+using quorvel::fuzz::OpenInput;
 using quorvel::fuzz::Require;
-
-// A stream in memory that collects what the program writes.
-class CCapture {
- public:
-  CCapture() : m_pStream(open_memstream(&m_pText, &m_nSize)) { Require(m_pStream != nullptr, "open_memstream"); }
-  ~CCapture() {
-    if (m_pStream != nullptr) std::fclose(m_pStream);
-    std::free(m_pText);
-  }
-  std::FILE* Stream() const { return m_pStream; }
-  std::string Text() {
-    std::fclose(m_pStream);
-    m_pStream = nullptr;
-    return std::string(m_pText, m_nSize);
-  }
-
- private:
-  char* m_pText = nullptr;
-  std::size_t m_nSize = 0;
-  std::FILE* m_pStream;
-};
 
 std::size_t LineCount(std::string_view input) {
   std::size_t lines = 0;
@@ -59,16 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<std::string> arguments{(options & 1) != 0 ? "judge" : "read", "--json", "--encoding",
                                            cp932 ? "cp932" : "utf-8"};
 
-  // fmemopen takes no empty buffer; an empty input is a stream at its end.
-  static char nothing = 0;
-  std::FILE* in = input.empty() ? fmemopen(&nothing, 1, "r") : fmemopen(const_cast<char*>(input.data()), input.size(), "r");
-  Require(in != nullptr, "fmemopen");
-  if (input.empty()) std::fgetc(in);
+  std::FILE* in = OpenInput(input);
   CCapture out, err;
   const int status = quorvel::RunCli(arguments, false, {in, out.Stream(), err.Stream()});
   std::fclose(in);
-  std::string records = out.Text();
-  if (cp932) records = quorvel::Utf8FromShiftJis(records);
+  // JSON is UTF-8 whatever the encoding of what is read.
+  const std::string records = out.Text();
 
   if (input.empty()) {
     Require(status == 66 && records.empty(), "no input: status 66 and no record");

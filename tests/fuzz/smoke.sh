@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Fuzzes the password decoder, the form's road to a password, the console program's standard
-# input, the repair step, the search for a password in a pasted text and the web page's requests
-# for a while, and fails when a crash is found.
+# input and its whole argument line, the repair step, the search for a password in a pasted text,
+# the web page's requests, the share token of a link and the page's LZ4 unpacker for a while, and
+# fails when a crash is found.
 #
 #   tests/fuzz/smoke.sh BUILD_DIR [SECONDS] [JOBS]
 #
 # Configures BUILD_DIR (AddressSanitizer, UndefinedBehaviorSanitizer, the AFL++ targets), builds the
 # fuzz targets and their replay programs, replays the committed corpora (every crash ever found is
 # kept there), then runs afl-fuzz on the targets at once, each from its corpus (all but the form's
-# with the alphabet dictionary), for SECONDS (default 30) on JOBS parallel instances each (default 1).
+# and the unpacker's with the alphabet dictionary, the argument line's with its words' too), for
+# SECONDS (default 30) on JOBS parallel instances each (default 1).
 # Exits 1 on a crash, naming the input files that crashed; the fuzzers' whole output stays in
 # BUILD_DIR/fuzz-out/TARGET. Needs Debian's afl++ (apt-get install afl++).
 set -euo pipefail
@@ -34,11 +36,15 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZ
   -DQUORVEL_BUILD_FUZZERS=ON -DQUORVEL_BUILD_TESTS=ON > "$build/fuzz-configure.log" 2>&1 ||
   { cat "$build/fuzz-configure.log"; exit 1; }
 # Each target: its name, its corpus and afl-fuzz's extra options.
-targets=(decode_mail_fuzz form_mail_fuzz cli_input_fuzz repair_fuzz pasted_password_fuzz web_form_fuzz)
-declare -A corpus=([decode_mail_fuzz]=corpus [form_mail_fuzz]=form_corpus [cli_input_fuzz]=cli_corpus [repair_fuzz]=corpus
-  [pasted_password_fuzz]=pasted_corpus [web_form_fuzz]=web_form_corpus)
+targets=(decode_mail_fuzz form_mail_fuzz cli_input_fuzz cli_args_fuzz repair_fuzz pasted_password_fuzz web_form_fuzz
+  share_token_fuzz lz4_frame_fuzz)
+declare -A corpus=([decode_mail_fuzz]=corpus [form_mail_fuzz]=form_corpus [cli_input_fuzz]=cli_corpus
+  [cli_args_fuzz]=cli_args_corpus [repair_fuzz]=corpus [pasted_password_fuzz]=pasted_corpus
+  [web_form_fuzz]=web_form_corpus [share_token_fuzz]=share_token_corpus [lz4_frame_fuzz]=lz4_corpus)
 declare -A options=([decode_mail_fuzz]="-x $here/password.dict" [form_mail_fuzz]="" [cli_input_fuzz]="-x $here/password.dict"
-  [repair_fuzz]="-x $here/password.dict" [pasted_password_fuzz]="-x $here/password.dict" [web_form_fuzz]="-x $here/password.dict")
+  [cli_args_fuzz]="-x $here/cli_args.dict -x $here/password.dict" [repair_fuzz]="-x $here/password.dict"
+  [pasted_password_fuzz]="-x $here/password.dict" [web_form_fuzz]="-x $here/password.dict"
+  [share_token_fuzz]="-x $here/password.dict" [lz4_frame_fuzz]="")
 cmake --build "$build" --target "${targets[@]}" "${targets[@]/%/_replay}" -j "$(nproc)" > "$build/fuzz-build.log" 2>&1 ||
   { tail -50 "$build/fuzz-build.log"; exit 1; }
 
