@@ -11,6 +11,7 @@ import { startFeatures } from "./features/features.js";
 import { bringIntoView, startFirstScreen } from "./features/first_screen.js";
 import { showFixes } from "./features/fixes.js";
 import { addListSearch } from "./features/list_search.js";
+import { keepShownLabelsWhole } from "./shown_label.js";
 import { refusedNoteOf, showVerdict } from "./verdict_look.js";
 import { showPassword, showReport, showSuggestions } from "./views.js";
 
@@ -410,6 +411,7 @@ async function start() {
   }
   invalidPasswordText = core.invalidPasswordText();
   buildFields();
+  keepShownLabelsWhole(fields.filter((field) => field.kind === "list").map((field) => field.control));
   // The features' requests go to the core of the moment (a new one after a failure). Reading a
   // password of the history again: as if it were typed and analysed.
   const featureCore = Object.fromEntries(Object.keys(core.features).map((name) => [name, (...args) => core.features[name](...args)]));

@@ -85,16 +85,36 @@ for (const width of [360, 1280]) {
   }
 }
 
-// The widest row of each list, measured in the list's own font, against the room the list gives it
-// (its width less its padding and its arrow).
+// Each row's label as its list shows it closed (the row's text and the core's mark after it), with
+// the row chosen, measured in the list's font of that moment, against the room the list gives it (its
+// width less its padding and its arrow). The start rows are chosen again after.
 const rowsThatDoNotFit = (page) => page.evaluate(() => {
   const context = document.createElement("canvas").getContext("2d");
   return [...document.querySelectorAll("select")].flatMap((list) => {
-    const style = getComputedStyle(list);
-    context.font = `${style.fontSize} ${style.fontFamily}`;
-    const room = list.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 24;
-    return [...list.options].filter((o) => context.measureText(o.text).width > room).map((o) => `${list.id}: ${o.text}`);
+    const start = list.selectedIndex;
+    const cut = [...list.options].filter((option, row) => {
+      list.selectedIndex = row;
+      list.dispatchEvent(new Event("change"));
+      const style = getComputedStyle(list);
+      context.font = `${style.fontSize} ${style.fontFamily}`;
+      const room = list.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - 24;
+      return context.measureText(option.label).width > room;
+    }).map((option) => `${list.id}: ${option.label}`);
+    list.selectedIndex = start;
+    list.dispatchEvent(new Event("change"));
+    return cut;
   });
+});
+
+// The marked labels are the longest rows; a phone of 320 px shows them whole too, and the lists'
+// type stays at the style sheet's size for every row that fits it.
+test("at 320 px, every row's shown label fits its closed list, and nothing scrolls sideways", async ({ page }) => {
+  await page.setViewportSize({ width: 320, height: 640 });
+  await S.openPage(page);
+  expect(await rowsThatDoNotFit(page)).toEqual([]);
+  expect(await page.evaluate(() => [...document.querySelectorAll("select")].map((list) => getComputedStyle(list).fontSize)))
+    .toEqual(Array(S.listIds.length).fill("16px"));
+  expect(await page.evaluate(() => document.documentElement.scrollWidth)).toBeLessThanOrEqual(320);
 });
 
 for (const width of [360, 1280]) {
@@ -103,7 +123,7 @@ for (const width of [360, 1280]) {
       await page.emulateMedia({ colorScheme });
       await page.setViewportSize({ width, height: width === 360 ? 740 : 900 });
       await S.openPage(page);
-          expect(await rowsThatDoNotFit(page)).toEqual([]);
+      expect(await rowsThatDoNotFit(page)).toEqual([]);
       await visitEveryState(page, async (state) => {
         const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
         expect.soft(scrollWidth, state).toBeLessThanOrEqual(width);
