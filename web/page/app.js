@@ -246,7 +246,8 @@ function readBox({ typed }) {
   return { text: pasted.password, cut, note: taken.note, damaged: false };
 }
 
-const notesOf = (cut, note) => [cut ? kPasswordCut : "", note].filter((line) => line !== "").join("\n");
+// skipped: the core's note of the characters the reading passed over, or "".
+const notesOf = (cut, note, skipped = "") => [cut ? kPasswordCut : "", note, skipped].filter((line) => line !== "").join("\n");
 
 // A link that carries no password: no report, no もしかして (its characters are no typing).
 function showDamagedLink(cut) {
@@ -264,8 +265,9 @@ function analyseAsTyped() {
     showDamagedLink(box.cut);
     return;
   }
-  showAnalysis(core.analyseMail(readForm(), box.text, false));
-  const notes = notesOf(box.cut, box.note);
+  const result = core.analyseMail(readForm(), box.text, false);
+  showAnalysis(result);
+  const notes = notesOf(box.cut, box.note, result.skipped);
   showMessage($("analyse-message"), notes, notes === "" ? "" : "info");
   $("suggestions").replaceChildren();
   liveSuggestTimer = setTimeout(guarded(() => suggest(box.text)), kLiveSuggestDelay);
@@ -297,9 +299,9 @@ function analyse(text, offerUnlock, cut = false, note = "") {
     $("analyse-input").value = "";
     showMessage($("analyse-message"), result.confirmation, "info");
   } else if (result.outcome === "invalid") {
-    showMessage($("analyse-message"), notesOf(cut, invalidPasswordText), "error");
+    showMessage($("analyse-message"), notesOf(cut, invalidPasswordText, result.skipped), "error");
   } else {
-    const notes = notesOf(cut, note);
+    const notes = notesOf(cut, note, result.skipped);
     showMessage($("analyse-message"), notes, notes === "" ? "" : "info");
   }
   if (result.outcome === "unlocked") $("suggestions").replaceChildren();

@@ -83,8 +83,10 @@ export function showChoices(element, heading, items, fill, choose) {
   element.replaceChildren(title, ...buttons);
 }
 
-// もしかして: a button for each candidate, its password with the changed characters marked and its
-// mission in one line; choose(password) when one is pressed.
+// もしかして: a button for each candidate, its password with the changed characters marked, its
+// verdict's mark as the core wrote it (「判定：○」 or 「判定：×」, the text of its verdict up to the
+// first full-width space) with the look of the main verdict, and its mission in one line;
+// choose(password) when one is pressed.
 export function showSuggestions(element, heading, candidates, choose) {
   showChoices(element, heading, candidates, (button, candidate) => {
     const password = document.createElement("span");
@@ -98,9 +100,13 @@ export function showSuggestions(element, heading, candidates, choose) {
       mark.textContent = character;
       password.append(mark);
     });
+    const verdict = document.createElement("span");
+    verdict.className = "suggestion-verdict";
+    verdict.textContent = candidate.verdict.split("\u3000")[0];
+    verdict.dataset.verdict = candidate.accepted ? "accepted" : "refused";
     const summary = document.createElement("span");
     summary.className = "suggestion-summary";
     summary.textContent = candidate.summary;
-    button.append(password, summary);
+    button.append(password, verdict, summary);
   }, (candidate) => choose(candidate.password));
 }
