@@ -39,14 +39,16 @@ async function analyse(page, text) {
            message: await page.textContent("#analyse-message") };
 }
 
-async function expectOutcome(page, text, expected, label) {
+// skipped: the native core's note of the characters the reading passed over, which the message
+// ends with, or "".
+async function expectOutcome(page, text, expected, label, skipped) {
   const seen = await analyse(page, text);
   if (expected) {
     expect.soft(seen.report, label).toBe(expected.report);
     expect.soft(seen.verdict, label).toBe(expected.verdict);
-    expect.soft(seen.message, label).toBe("");
+    expect.soft(seen.message, label).toBe(skipped);
   } else {
-    expect.soft(seen.message, label).toBe(S.invalidPasswordText);
+    expect.soft(seen.message, label).toBe(skipped === "" ? S.invalidPasswordText : `${S.invalidPasswordText}\n${skipped}`);
     expect.soft(seen.report, label).toBe("");
   }
 }
@@ -58,12 +60,14 @@ test("typed passwords give the native report and verdict, or the error text", as
   }
   typed.push({ label: "empty", text: "" }, { label: "not a password", text: "hello" });
   // A pasted text's line breaks never reach an input's value; the native core reads what the page does.
-  const expected = S.nativeAnalyse(typed.map((t) => t.text.replace(/[\r\n]/g, "")));
+  const read = typed.map((t) => t.text.replace(/[\r\n]/g, ""));
+  const expected = S.nativeAnalyse(read);
+  const skipped = S.nativeSkipped(read);
   expect(expected.filter(Boolean).length).toBeGreaterThan(passwords.length * 5);  // most variations read
 
   test.setTimeout(S.timeForActions(typed.length * 5));
   await S.openPage(page);
-  for (const [i, t] of typed.entries()) await expectOutcome(page, t.text, expected[i], t.label);
+  for (const [i, t] of typed.entries()) await expectOutcome(page, t.text, expected[i], t.label, skipped[i]);
 });
 
 // Half a surrogate pair can reach the box only from a script or a paste (Playwright's fill would

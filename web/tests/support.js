@@ -44,6 +44,11 @@ function nativeAnalyse(texts) {
   });
 }
 
+// The note that names the characters the reading passes over in each text, or "".
+function nativeSkipped(texts) {
+  return native(texts.map((text) => `skipped ${hex(text)}`)).map(unhex);
+}
+
 // The unlock confirmation for a text that unlocks hidden mode (with it off), or null.
 function nativeUnlock(texts) {
   return native(texts.map((text) => `unlock ${hex(text)}`)).map((line) => {
@@ -114,6 +119,6 @@ function screenshotPath(name) {
 }
 
 module.exports = {
-  pagePath, pageUrl, listIds, native, nativeCreate, nativeAnalyse, nativeUnlock, nativeLists, openPage, fillForm, formOnPage,
+  pagePath, pageUrl, listIds, native, nativeCreate, nativeAnalyse, nativeSkipped, nativeUnlock, nativeLists, openPage, fillForm, formOnPage,
   unlockPhrase, invalidPasswordText, damagedLinkText, screenshotPath, timeForActions, startRows,
 };

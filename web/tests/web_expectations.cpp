@@ -6,6 +6,8 @@
 //     -> PASSWORD VERDICT          (the three numbers as typed, in hexadecimal UTF-8)
 //   analyse TEXT
 //     -> report REPORT VERDICT | invalid
+//   skipped TEXT
+//     -> NOTE                      (the note that names the characters the reading passes over, or "-")
 //   unlock TEXT
 //     -> unlocked CONFIRMATION | locked     (with hidden mode off; a text that lost characters on its
 //                                           way to Shift-JIS is no candidate)
@@ -22,6 +24,7 @@
 #include "codec/mail_codec.h"
 #include "form/mail_from_form.h"
 #include "codec/mail_report.h"
+#include "codec/password_scan.h"
 #include "form/typed_number.h"
 #include "hidden/unlock.h"
 #include "text/shift_jis.h"
@@ -88,6 +91,12 @@ std::string Analyse(std::istringstream& in) {
          ToHex(Utf8FromShiftJis(AnalysedMissionLine(f, decoded->symbols)));
 }
 
+std::string Skipped(std::istringstream& in) {
+  std::string text;
+  in >> text;
+  return ToHex(Utf8FromShiftJis(SkippedCharactersNote(ShiftJisFromUtf8(FromHex(text)).text)));
+}
+
 std::string Unlock(std::istringstream& in) {
   std::string text;
   in >> text;
@@ -123,6 +132,7 @@ int main() {
     in >> command;
     if (command == "create") std::cout << Create(in) << '\n';
     else if (command == "analyse") std::cout << Analyse(in) << '\n';
+    else if (command == "skipped") std::cout << Skipped(in) << '\n';
     else if (command == "unlock") std::cout << Unlock(in) << '\n';
     else if (command == "lists") std::cout << Lists() << '\n';
     else {
