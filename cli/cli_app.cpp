@@ -418,7 +418,13 @@ class CRun {
   // argument: the password's place among the arguments (from 1), or 0 for a line of input.
   ExitStatus OnePassword(CRecordWriter& writer, RecordOrigin origin, TextEncoding encoding, std::size_t argument) {
     origin.inputEncoding = encoding;
-    CoreTextFromConsole(origin.input, encoding, m_text);
+    // A password as shown is read without the general conversion, and has nothing to pass over.
+    const bool shown = encoding == TextEncoding::Utf8 && ShownPasswordFromUtf8(origin.input, m_text.shiftJis);
+    if (shown) {
+      m_text.invalid = m_text.lost = false;
+    } else {
+      CoreTextFromConsole(origin.input, encoding, m_text);
+    }
     const CoreText& text = m_text;
     if (text.invalid) {
       origin.inputIsText = false;
@@ -433,7 +439,9 @@ class CRun {
     // A character the reading passes over is named, on standard error and in the record, so that a
     // slip such as a lower-case letter is not dropped without a word.
     m_skipped.clear();
-    for (const std::string& c : SkippedCharacters(text.shiftJis)) m_skipped.push_back(Utf8FromCore(c));
+    if (!shown) {
+      for (const std::string& c : SkippedCharacters(text.shiftJis)) m_skipped.push_back(Utf8FromCore(c));
+    }
     origin.skipped = &m_skipped;
     if (!m_skipped.empty()) LineError(origin, argument, Utf8FromCore(SkippedCharactersNote(text.shiftJis)));
     // No unlock: the console program has no hidden mode to open.

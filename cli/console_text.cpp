@@ -1,5 +1,11 @@
 #include "cli/console_text.h"
 
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "codec/mail_fields.h"
+#include "codec/password_alphabet.h"
 #include "text/shift_jis.h"
 #include "text/shift_jis_char.h"
 
@@ -101,6 +107,64 @@ void CoreTextFromConsole(std::string_view bytes, TextEncoding encoding, CoreText
   into.shiftJis.swap(converted.text);
   into.invalid = converted.invalidInput;
   into.lost = converted.lostCharacters;
+}
+
+namespace {
+
+// The Shift-JIS (lead byte high, never 0) of each symbol character of the alphabet by its code
+// point, where its UTF-8 is three bytes, as every one's is; 0 for any other code point, the
+// separator's included.
+struct ShownAlphabet {
+  std::array<uint16_t, 0x10000> symbol{};
+  char32_t separator = 0;
+
+  ShownAlphabet() {
+    for (int index = 0; index < kAlphabetSize; ++index) {
+      const char character[] = {static_cast<char>(PasswordAlphabet[index].lead),
+                                static_cast<char>(PasswordAlphabet[index].trail)};
+      const std::string utf8 = Utf8FromShiftJis(std::string_view(character, 2));
+      char32_t code = 0;
+      if (utf8.size() != 3 || Utf8Sequence(utf8, code) != 3) continue;
+      if (index == kSeparatorIndex) {
+        separator = code;
+      } else {
+        symbol[code] = static_cast<uint16_t>(PasswordAlphabet[index].lead << 8 | PasswordAlphabet[index].trail);
+      }
+    }
+  }
+};
+
+constexpr std::size_t kShownCharacters = kSymbolCount + 2;
+constexpr std::size_t kSeparatorsAt[] = {5, 13};  // groups of 5, 7 and 5
+
+// The code point of three bytes of UTF-8 at p, or 0 where they are no lead byte of three and two
+// continuation bytes. An overlong form or a surrogate decodes to a code point that no entry has.
+unsigned ThreeByteCode(const unsigned char* p) {
+  const uint32_t v = static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+  if ((v & 0xF0C0C0u) != 0xE08080u) return 0;
+  return (v >> 4 & 0xF000u) | (v >> 2 & 0x0FC0u) | (v & 0x3Fu);
+}
+
+}  // namespace
+
+bool ShownPasswordFromUtf8(std::string_view utf8, std::string& shiftJis) {
+  static const std::unique_ptr<const ShownAlphabet> alphabet = std::make_unique<const ShownAlphabet>();
+  if (utf8.size() != 3 * kShownCharacters) return false;
+  const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+  for (const std::size_t at : kSeparatorsAt) {
+    if (alphabet->separator == 0 || ThreeByteCode(p + 3 * at) != alphabet->separator) return false;
+  }
+  char bytes[2 * kShownCharacters];
+  for (std::size_t i = 0; i < kShownCharacters; ++i) {
+    const unsigned sjis = i == kSeparatorsAt[0] || i == kSeparatorsAt[1]
+                              ? PasswordAlphabet[kSeparatorIndex].lead << 8 | PasswordAlphabet[kSeparatorIndex].trail
+                              : alphabet->symbol[ThreeByteCode(p + 3 * i)];
+    if (sjis == 0) return false;
+    bytes[2 * i] = static_cast<char>(sjis >> 8);
+    bytes[2 * i + 1] = static_cast<char>(sjis & 0xFF);
+  }
+  shiftJis.assign(bytes, sizeof bytes);
+  return true;
 }
 
 bool ReadsAsCodePage932(std::string_view bytes) {

@@ -21,6 +21,13 @@ CoreText CoreTextFromConsole(std::string_view bytes, TextEncoding encoding);
 // The same into a text that is reused, for a bulk run: it keeps its memory from one line to the next.
 void CoreTextFromConsole(std::string_view bytes, TextEncoding encoding, CoreText& into);
 
+// The form a password is shown in, typed in UTF-8: 17 characters of its alphabet with the separator
+// after the 5th and the 12th, nothing else. True and its Shift-JIS in shiftJis (the same bytes that
+// CoreTextFromConsole gives, with nothing for the reading to pass over), false for any other text,
+// which then takes the general conversion. Most lines of a bulk run are such a text, copied from
+// where a password is shown, and the general conversion is most of what reading one costs.
+bool ShownPasswordFromUtf8(std::string_view utf8, std::string& shiftJis);
+
 // True when bytes that are not UTF-8 are whole characters of code page 932.
 bool ReadsAsCodePage932(std::string_view bytes);
 

@@ -193,6 +193,35 @@ TEST(CliEncoding, Cp932ReadsAndWritesShiftJisBytes) {
   EXPECT_EQ(Utf8OfCore(byName.out), RunCli({"create", "--client", "25"}).out);
 }
 
+// A password as shown is read by a shortcut past the general conversion from UTF-8; the same lines
+// given in code page 932, which the shortcut never takes, must give the same records byte for byte,
+// for the shown form and for texts that only nearly have it.
+TEST(CliEncoding, ShownPasswordsReadAsTheirCodePage932Bytes) {
+  const std::string shown = PasswordOf(MailFields{});
+  const std::string groups = Utf8(u8"　");
+  const std::size_t firstSpace = shown.find(groups);
+  const std::string lines[] = {
+      shown,
+      RefusedPassword(),
+      shown.substr(0, firstSpace) + shown.substr(firstSpace + groups.size()) + groups,  // a space elsewhere
+      shown.substr(0, firstSpace) + " " + shown.substr(firstSpace + groups.size()),      // a half-width space
+      shown + groups,                                                                    // one character more
+      Utf8(u8"ｙ") + shown.substr(3),                                                    // a letter it passes over
+  };
+  std::string utf8, cp932;
+  for (const std::string& line : lines) {
+    utf8 += line + "\n";
+    cp932 += ShiftJis(line) + "\n";
+  }
+  for (const char* command : {"read", "judge"}) {
+    const CliResult direct = RunCli({command, "--json"}, utf8);
+    const CliResult converted = RunCli({command, "--json", "--input-encoding", "cp932"}, cp932);
+    EXPECT_EQ(direct.status, converted.status) << command;
+    EXPECT_EQ(direct.out, converted.out) << command;
+    EXPECT_EQ(direct.err, converted.err) << command;
+  }
+}
+
 // The fields that create reports are those that read finds in its password, row texts included.
 TEST(CliRoundTrip, CreatedPasswordsReadBackToTheSameFields) {
   const std::vector<std::vector<std::string>> forms = {
