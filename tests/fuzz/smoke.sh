@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the password decoder, the form's road to a password, the console program's standard
 # input and its whole argument line, the repair step, the search for a password in a pasted text,
-# the web page's requests, the share token of a link and the page's LZ4 unpacker for a while, and
-# fails when a crash is found.
+# the web page's requests and its C interface, the share token of a link and the page's LZ4
+# unpacker for a while, and fails when a crash is found.
 #
 #   tests/fuzz/smoke.sh BUILD_DIR [SECONDS] [JOBS]
 #
@@ -37,14 +37,15 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZ
   { cat "$build/fuzz-configure.log"; exit 1; }
 # Each target: its name, its corpus and afl-fuzz's extra options.
 targets=(decode_mail_fuzz form_mail_fuzz cli_input_fuzz cli_args_fuzz repair_fuzz pasted_password_fuzz web_form_fuzz
-  share_token_fuzz lz4_frame_fuzz)
+  web_exports_fuzz share_token_fuzz lz4_frame_fuzz)
 declare -A corpus=([decode_mail_fuzz]=corpus [form_mail_fuzz]=form_corpus [cli_input_fuzz]=cli_corpus
   [cli_args_fuzz]=cli_args_corpus [repair_fuzz]=corpus [pasted_password_fuzz]=pasted_corpus
-  [web_form_fuzz]=web_form_corpus [share_token_fuzz]=share_token_corpus [lz4_frame_fuzz]=lz4_corpus)
+  [web_form_fuzz]=web_form_corpus [web_exports_fuzz]=web_exports_corpus [share_token_fuzz]=share_token_corpus
+  [lz4_frame_fuzz]=lz4_corpus)
 declare -A options=([decode_mail_fuzz]="-x $here/password.dict" [form_mail_fuzz]="" [cli_input_fuzz]="-x $here/password.dict"
   [cli_args_fuzz]="-x $here/cli_args.dict -x $here/password.dict" [repair_fuzz]="-x $here/password.dict"
   [pasted_password_fuzz]="-x $here/password.dict" [web_form_fuzz]="-x $here/password.dict"
-  [share_token_fuzz]="-x $here/password.dict" [lz4_frame_fuzz]="")
+  [web_exports_fuzz]="-x $here/password.dict" [share_token_fuzz]="-x $here/password.dict" [lz4_frame_fuzz]="")
 cmake --build "$build" --target "${targets[@]}" "${targets[@]/%/_replay}" -j "$(nproc)" > "$build/fuzz-build.log" 2>&1 ||
   { tail -50 "$build/fuzz-build.log"; exit 1; }
 

@@ -146,7 +146,7 @@ std::string RepairAnswer(const WebRepair& repair) {
     answer("outcome", std::string_view(repair.specialFlagDoubt ? "specialFlagCandidates" : RepairOutcomeName(repair.outcome)));
     out += ",\"candidates\":[";
     for (const WebRepairCandidate& c : repair.candidates) {
-      JsonObject(out)("password", c.password)("changed", c.changed)("summary", c.summary)("verdict", c.verdict)(
+      JsonObject{out}("password", c.password)("changed", c.changed)("summary", c.summary)("verdict", c.verdict)(
           "accepted", c.accepted);
       out += ',';
     }
@@ -166,7 +166,7 @@ std::string FixesAnswer(const std::vector<WebFix>& fixes) {
     out += ",\"changes\":[";
     for (const auto& [field, value] : fix.changes) {
       if (out.back() != '[') out += ',';
-      JsonObject(out)("field", field)("to", value);
+      JsonObject{out}("field", field)("to", value);
     }
     out += ']';
   }
@@ -183,7 +183,7 @@ std::string Schema() {
     JsonObject schema(out);
     out += "\"fields\":[";
     for (const WebField& field : WebFields()) {
-      JsonObject(out)("name", field.name)("kind", field.kind)("label", field.label)("min", field.min)("max", field.max)(
+      JsonObject{out}("name", field.name)("kind", field.kind)("label", field.label)("min", field.min)("max", field.max)(
           "start", field.start)("rowsOf", field.rowsOf)("notes", field.notes)(
           "rows", field.rowsOf.empty() ? field.rows : std::vector<std::string>{});
       out += ',';
@@ -191,7 +191,7 @@ std::string Schema() {
     out.back() = ']';
     schema("outcomes", WebOutcomeNames());
     out += ",\"flags\":";
-    JsonObject(out)("outcome", kOutcomeMask)("hiddenModeAfter", kHiddenModeAfter)("verdictOfPassword", kVerdictOfPassword);
+    JsonObject{out}("outcome", kOutcomeMask)("hiddenModeAfter", kHiddenModeAfter)("verdictOfPassword", kVerdictOfPassword);
     schema("slots", std::vector<std::string>(std::begin(kAnalysisSlots), std::end(kAnalysisSlots)));
     std::vector<std::string> sources;
     for (int source = 0; source < kPastedSourceCount; ++source) sources.emplace_back(PastedSourceName(static_cast<PastedSource>(source)));
@@ -246,7 +246,7 @@ EMSCRIPTEN_KEEPALIVE int32_t quorvel_analyse(int32_t bytes, int32_t offerUnlock)
   if (analysis.outcome == AnalysisOutcome::kReport) {
     for (const ReportRow& row : analysis.rows) {
       if (rows.size() > 1) rows += ',';
-      JsonObject(rows)("label", row.label)("value", row.value);
+      JsonObject{rows}("label", row.label)("value", row.value);
     }
   }
   Put(4, rows += ']');
