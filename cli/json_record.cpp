@@ -27,20 +27,40 @@ std::string Quoted(std::string_view utf8) {
   return Json(std::string(utf8)).dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
 }
 
-std::vector<std::string> QuotedRows(const char* const* rows, int32_t count) {
-  std::vector<std::string> quoted;
-  for (int32_t row = 0; row < count; ++row) quoted.push_back(Quoted(Utf8FromCore(rows[row])));
+// A catalog row's JSON string, quotes included, in a slot of fixed size, so that a record copies the
+// whole slot in a few moves of known size rather than calling for a copy of the text's own length;
+// a text longer than the slot is kept apart and copied as it is.
+struct QuotedRow {
+  static constexpr std::size_t kSlot = 64;
+  std::array<char, kSlot> slot{};
+  std::size_t size = 0;
+  std::string longer;  // the text where it is longer than the slot, else empty
+
+  explicit QuotedRow(std::string quoted) {
+    if (quoted.size() > kSlot) {
+      longer = std::move(quoted);
+    } else {
+      quoted.copy(slot.data(), quoted.size());
+      size = quoted.size();
+    }
+  }
+};
+
+std::vector<QuotedRow> QuotedRows(const char* const* rows, int32_t count) {
+  std::vector<QuotedRow> quoted;
+  for (int32_t row = 0; row < count; ++row) quoted.emplace_back(Quoted(Utf8FromCore(rows[row])));
   return quoted;
 }
 
 // Everything of a record that does not change from line to line, made JSON once.
 struct JsonPieces {
-  std::vector<std::string> objective = QuotedRows(ObjectiveCatalog, kObjectiveRows);
-  std::vector<std::string> species = QuotedRows(SpeciesCatalog, kSpeciesRows);
-  std::vector<std::string> item = QuotedRows(ItemCatalog, kItemRows);
-  std::vector<std::string> dungeon = QuotedRows(DungeonCatalog, kDungeonRows);
-  std::vector<std::string> payment;   // by reward code, 0..15 (the password's 4 bits)
-  std::vector<std::string> area;      // by area code, 0..63 (the password's 6 bits)
+  std::vector<QuotedRow> objective = QuotedRows(ObjectiveCatalog, kObjectiveRows);
+  std::vector<QuotedRow> species = QuotedRows(SpeciesCatalog, kSpeciesRows);
+  std::vector<QuotedRow> item = QuotedRows(ItemCatalog, kItemRows);
+  std::vector<QuotedRow> dungeon = QuotedRows(DungeonCatalog, kDungeonRows);
+  std::vector<QuotedRow> payment;   // by reward code, 0..15 (the password's 4 bits)
+  std::vector<QuotedRow> area;      // by area code, 0..63 (the password's 6 bits)
+  QuotedRow none{"null"};           // an index that names no row
   // UTF-8 of each alphabet entry, the separator last: at most 4 bytes each, copied as 4.
   struct AlphabetCharacter {
     char bytes[4];
@@ -63,10 +83,10 @@ struct JsonPieces {
 
   JsonPieces() {
     for (int32_t code = 0; code < (1 << field_width::kRewardCode); ++code) {
-      payment.push_back(Quoted(Utf8FromCore(PaymentName(code))));
+      payment.emplace_back(Quoted(Utf8FromCore(PaymentName(code))));
     }
     for (int32_t code = 0; code < (1 << field_width::kRewardArea); ++code) {
-      area.push_back(Quoted(Utf8FromCore(RewardAreaName(code))));
+      area.emplace_back(Quoted(Utf8FromCore(RewardAreaName(code))));
     }
     for (int entry = 0; entry < kAlphabetSize; ++entry) {
       const char character[] = {static_cast<char>(PasswordAlphabet[entry].lead),
@@ -132,16 +152,10 @@ bool IsPlainJson(std::string_view text) {
   return true;
 }
 
-void AppendNumber(std::string& out, int64_t value) {
-  char digits[24];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, result.ptr);
-}
-
 // A catalog row's text, or null for an index that names no row.
-std::string_view Row(const std::vector<std::string>& rows, int32_t row) {
+const QuotedRow& Row(const std::vector<QuotedRow>& rows, int32_t row) {
   if (row >= 0 && static_cast<std::size_t>(row) < rows.size()) return rows[static_cast<std::size_t>(row)];
-  return "null"sv;
+  return Pieces().none;
 }
 
 // Short pieces laid out in a buffer on the stack, then appended to the record at once. The pieces
@@ -156,6 +170,19 @@ class CRecordPieces {
     m_at += text.size();
   }
   void Put(char c) { Put(std::string_view(&c, 1)); }
+  // A name of the record's, its length known here, so that the copy is a few moves.
+  template <std::size_t N>
+  void PutName(const char (&name)[N]) {
+    if (static_cast<std::size_t>(m_end - m_at) < N - 1) throw std::length_error("a JSON record's pieces");
+    std::memcpy(m_at, name, N - 1);
+    m_at += N - 1;
+  }
+  void Put(const QuotedRow& row) {
+    if (!row.longer.empty()) return Put(row.longer);
+    if (static_cast<std::size_t>(m_end - m_at) < QuotedRow::kSlot) throw std::length_error("a JSON record's pieces");
+    std::memcpy(m_at, row.slot.data(), QuotedRow::kSlot);
+    m_at += row.size;
+  }
   // size bytes of the 4 at bytes, copied as 4 in one move.
   void PutShort(const char (&bytes)[4], std::size_t size) {
     if (m_end - m_at < 4) throw std::length_error("a JSON record's pieces");
@@ -166,6 +193,23 @@ class CRecordPieces {
     if (m_end - m_at < 11) throw std::length_error("a JSON record's pieces");
     m_at = std::to_chars(m_at, m_end, value).ptr;
   }
+  void Number(uint64_t value) {
+    if (m_end - m_at < 20) throw std::length_error("a JSON record's pieces");
+    m_at = std::to_chars(m_at, m_end, value).ptr;
+  }
+  // A JSON string of the text (AppendJsonString): laid out here where it is plain and fits, else
+  // written to out after what is here.
+  void PutString(std::string& out, std::string_view utf8, bool knownValidUtf8) {
+    if (knownValidUtf8 && utf8.size() + 2 <= static_cast<std::size_t>(m_end - m_at) && IsPlainJson(utf8)) {
+      Put('"');
+      Put(utf8);
+      Put('"');
+      return;
+    }
+    AppendTo(out);
+    Clear();
+    AppendJsonString(out, utf8, knownValidUtf8);
+  }
   void AppendTo(std::string& out) const { out.append(m_buffer, static_cast<std::size_t>(m_at - m_buffer)); }
   void Clear() { m_at = m_buffer; }
 
@@ -175,25 +219,27 @@ class CRecordPieces {
   char* const m_end = m_buffer + sizeof m_buffer;
 };
 
-void AppendBegin(std::string& out, const JsonOrigin& origin, int status) {
-  out += '{';
+// The record's beginning, up to its status, laid out in piece; a text that needs escaping, or that
+// is too long for piece, is written to out after what piece holds.
+void AppendBegin(std::string& out, CRecordPieces& piece, const JsonOrigin& origin, int status) {
+  piece.Put('{');
   if (!origin.file.empty()) {
-    out += "\"file\":"sv;
-    AppendJsonString(out, origin.file, origin.fileIsValidUtf8);
-    out += ',';
+    piece.PutName("\"file\":");
+    piece.PutString(out, origin.file, origin.fileIsValidUtf8);
+    piece.Put(',');
   }
   if (origin.line != 0) {
-    out += "\"line\":"sv;
-    AppendNumber(out, static_cast<int64_t>(origin.line));
-    out += ',';
+    piece.PutName("\"line\":");
+    piece.Number(static_cast<uint64_t>(origin.line));
+    piece.Put(',');
   }
   if (origin.hasInput) {
-    out += "\"input\":"sv;
-    AppendJsonString(out, origin.inputUtf8, origin.inputIsValidUtf8);
-    out += ',';
+    piece.PutName("\"input\":");
+    piece.PutString(out, origin.inputUtf8, origin.inputIsValidUtf8);
+    piece.Put(',');
   }
-  out += "\"status\":"sv;
-  AppendNumber(out, status);
+  piece.PutName("\"status\":");
+  piece.Number(status);
 }
 
 // The password's text from its alphabet characters: a 19-character password is 38 bytes of
@@ -277,10 +323,10 @@ void AppendJsonText(std::string& out, const std::function<void(std::string&)>& w
 
 void AppendJsonMission(std::string& out, const JsonOrigin& origin, const MissionRecord& record, bool withFields) {
   const JsonPieces& pieces = Pieces();
-  AppendBegin(out, origin, static_cast<int>(record.status));
-  // From the password to the verdict's text, every piece is one of a known few or a number: laid out
+  // Up to the verdict's text, every piece is one of a known few, a number or a plain text: laid out
   // on the stack and appended at once, since a few dozen short appends cost more than their bytes.
   CRecordPieces piece;
+  AppendBegin(out, piece, origin, static_cast<int>(record.status));
   piece.Put(",\"password\":"sv);
   // A password typed as shown is its own text: quoted as it came, with nothing to escape.
   if (origin.inputIsPassword && origin.inputUtf8.size() + 2 <= 4 * kPasswordBytes) {
@@ -294,31 +340,35 @@ void AppendJsonMission(std::string& out, const JsonOrigin& origin, const Mission
   }
   if (withFields) {
     const MailFields& f = record.fields;
-    const std::pair<std::string_view, int32_t> fields[] = {
-        {",\"fields\":{\"objective\":", f.objective}, {",\"specialFlag\":", f.specialFlag},
-        {",\"client\":", f.client},                  {",\"target\":", f.target},
-        {",\"item\":", f.item},                      {",\"rewardCode\":", f.rewardCode},
-        {",\"rewardItem\":", f.rewardItem},          {",\"rewardArea\":", f.rewardArea},
-        {",\"mailText\":", f.mailText},              {",\"mailId\":", f.mailId},
-        {",\"dungeon\":", f.dungeon},                {",\"floor\":", f.floor},
-        {",\"checksum\":", f.checksum}};
-    for (const auto& [name, value] : fields) {
-      piece.Put(name);
+    const auto field = [&piece](const auto& name, int32_t value) {
+      piece.PutName(name);
       piece.Number(value);
-    }
-    const std::pair<std::string_view, std::string_view> texts[] = {
-        {"},\"texts\":{\"objective\":", Row(pieces.objective, f.objective)},
-        {",\"client\":", Row(pieces.species, f.client)},
-        {",\"target\":", Row(pieces.species, f.target)},
-        {",\"item\":", Row(pieces.item, f.item)},
-        {",\"rewardCode\":", Row(pieces.payment, f.rewardCode)},
-        {",\"rewardItem\":", Row(pieces.item, f.rewardItem)},
-        {",\"rewardArea\":", Row(pieces.area, f.rewardArea)},
-        {",\"dungeon\":", Row(pieces.dungeon, f.dungeon)}};
-    for (const auto& [name, text] : texts) {
-      piece.Put(name);
-      piece.Put(text);
-    }
+    };
+    field(",\"fields\":{\"objective\":", f.objective);
+    field(",\"specialFlag\":", f.specialFlag);
+    field(",\"client\":", f.client);
+    field(",\"target\":", f.target);
+    field(",\"item\":", f.item);
+    field(",\"rewardCode\":", f.rewardCode);
+    field(",\"rewardItem\":", f.rewardItem);
+    field(",\"rewardArea\":", f.rewardArea);
+    field(",\"mailText\":", f.mailText);
+    field(",\"mailId\":", f.mailId);
+    field(",\"dungeon\":", f.dungeon);
+    field(",\"floor\":", f.floor);
+    field(",\"checksum\":", f.checksum);
+    const auto text = [&piece](const auto& name, const QuotedRow& row) {
+      piece.PutName(name);
+      piece.Put(row);
+    };
+    text("},\"texts\":{\"objective\":", Row(pieces.objective, f.objective));
+    text(",\"client\":", Row(pieces.species, f.client));
+    text(",\"target\":", Row(pieces.species, f.target));
+    text(",\"item\":", Row(pieces.item, f.item));
+    text(",\"rewardCode\":", Row(pieces.payment, f.rewardCode));
+    text(",\"rewardItem\":", Row(pieces.item, f.rewardItem));
+    text(",\"rewardArea\":", Row(pieces.area, f.rewardArea));
+    text(",\"dungeon\":", Row(pieces.dungeon, f.dungeon));
     piece.Put('}');
   }
   piece.Put(",\"verdict\":"sv);
@@ -342,9 +392,11 @@ void AppendJsonVerdict(std::string& out, const MissionVerdict& verdict, const st
 
 void AppendJsonFailure(std::string& out, const JsonOrigin& origin, int status, std::string_view errorUtf8,
                        FailureCode code) {
-  AppendBegin(out, origin, status);
-  out += ",\"error\":"sv;
-  AppendJsonString(out, errorUtf8, true);
+  CRecordPieces piece;
+  AppendBegin(out, piece, origin, status);
+  piece.PutName(",\"error\":");
+  piece.PutString(out, errorUtf8, true);
+  piece.AppendTo(out);
   out += ",\"errorCode\":\""sv;
   out += FailureCodeName(code);
   out += "\"}\n"sv;
