@@ -162,6 +162,18 @@ const QuotedRow& Row(const std::vector<QuotedRow>& rows, int32_t row) {
 // of a record between its input and its verdict's text take at most about 2,500 bytes (13 numbers,
 // 8 catalog texts of at most 30 bytes of Shift-JIS each, quoted); more than the buffer holds would be
 // a fault of this program, not of its input.
+// The digits of 0..999, with their count in the last byte.
+constexpr std::array<std::array<char, 4>, 1000> kSmallNumbers = [] {
+  std::array<std::array<char, 4>, 1000> numbers{};
+  for (int n = 0; n < 1000; ++n) {
+    std::array<char, 4>& digits = numbers[static_cast<std::size_t>(n)];
+    const int count = n >= 100 ? 3 : n >= 10 ? 2 : 1;
+    for (int i = count - 1, rest = n; i >= 0; --i, rest /= 10) digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
+    digits[3] = static_cast<char>(count);
+  }
+  return numbers;
+}();
+
 class CRecordPieces {
  public:
   void Put(std::string_view text) {
@@ -191,6 +203,12 @@ class CRecordPieces {
   }
   void Number(int32_t value) {
     if (m_end - m_at < 11) throw std::length_error("a JSON record's pieces");
+    // Most fields are below a thousand: their digits come from a table, copied as 4 bytes.
+    if (value >= 0 && value < static_cast<int32_t>(kSmallNumbers.size())) {
+      std::memcpy(m_at, kSmallNumbers[static_cast<std::size_t>(value)].data(), 4);
+      m_at += kSmallNumbers[static_cast<std::size_t>(value)][3];
+      return;
+    }
     m_at = std::to_chars(m_at, m_end, value).ptr;
   }
   void Number(uint64_t value) {
@@ -235,7 +253,14 @@ void AppendBegin(std::string& out, CRecordPieces& piece, const JsonOrigin& origi
   }
   if (origin.hasInput) {
     piece.PutName("\"input\":");
-    piece.PutString(out, origin.inputUtf8, origin.inputIsValidUtf8);
+    // A password as shown is double-byte characters only, none of which needs escaping.
+    if (origin.inputIsPassword) {
+      piece.Put('"');
+      piece.Put(origin.inputUtf8);
+      piece.Put('"');
+    } else {
+      piece.PutString(out, origin.inputUtf8, origin.inputIsValidUtf8);
+    }
     piece.Put(',');
   }
   piece.PutName("\"status\":");
