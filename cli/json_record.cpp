@@ -8,6 +8,9 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "catalogs/catalogs.h"
 #include "cli/console_text.h"
@@ -140,6 +143,18 @@ bool IsPlainJson(std::string_view text) {
   constexpr uint64_t kHighs = 0x8080808080808080u;
   const auto hasZero = [](uint64_t w) { return (w - kOnes) & ~w & kHighs; };
   std::size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time where the processor has the instructions for it, as every x86-64 has.
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i lastControl = _mm_set1_epi8(0x1F);
+  for (; i + 16 <= text.size(); i += 16) {
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(w, lastControl), w);
+    const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, backslash));
+    if (_mm_movemask_epi8(_mm_or_si128(control, special)) != 0) return false;
+  }
+#endif
   for (; i + 8 <= text.size(); i += 8) {
     uint64_t w;
     std::memcpy(&w, text.data() + i, 8);

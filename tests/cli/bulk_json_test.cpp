@@ -3,6 +3,8 @@
 // back to the same fields.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <nlohmann/json.hpp>
 
 #include "catalogs/catalogs.h"
@@ -191,6 +193,31 @@ TEST(CliEncoding, Cp932ReadsAndWritesShiftJisBytes) {
   const CliResult byName = RunCli({"create", "--encoding", "cp932", "--client", Sjis(u8"ピカチュウ")});
   EXPECT_EQ(byName.out, RunCli({"create", "--encoding", "cp932", "--client", "25"}).out);
   EXPECT_EQ(Utf8OfCore(byName.out), RunCli({"create", "--client", "25"}).out);
+}
+
+// What a JSON string must escape is found wherever it stands in a long text: the plain runs are
+// looked through many bytes at a time.
+TEST(CliBulk, InputKeepsWhatNeedsEscapingAtEveryPlace) {
+  std::vector<std::string> lines;
+  for (const char special : {'"', '\\', '\t', '\x01', '\x1f'}) {
+    for (const std::size_t at : {0, 7, 8, 15, 16, 17, 31, 39}) {
+      std::string line(40, '=');
+      line[at] = special;
+      lines.push_back(line);
+    }
+  }
+  std::string input;
+  for (const std::string& line : lines) input += line + "\n";
+  const CliResult result = RunCli({"read", "--json"}, input);
+  std::istringstream records(result.out);
+  std::string record;
+  std::size_t i = 0;
+  while (std::getline(records, record)) {
+    ASSERT_LT(i, lines.size());
+    EXPECT_EQ(Json::parse(record).at("input"), lines[i]) << record;
+    ++i;
+  }
+  EXPECT_EQ(i, lines.size());
 }
 
 // A password as shown is read by a shortcut past the general conversion from UTF-8; the same lines
