@@ -46,8 +46,7 @@ void AppendJsonFixes(std::string& record, const FormFixes& formFixes) {
     record += "],\"password\":";
     AppendJsonString(record, Utf8FromCore(fix.password.View()), true);
     record += ",\"verdict\":";
-    AppendJsonVerdict(record, fix.verdict,
-                      [&fix](std::string& text) { AppendVerdictTextUtf8(text, fix.verdict, fix.record, false); });
+    AppendJsonVerdict(record, fix.verdict, fix.record, false);
     record += '}';
   }
   record += "]}\n";

@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstring>
 #include <stdexcept>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <vector>
 #if defined(__SSE2__)
@@ -17,6 +16,7 @@
 #include "cli/verdict_names.h"
 #include "codec/mail_report.h"
 #include "codec/password_alphabet.h"
+#include "validity/verdict_line.h"
 
 namespace quorvel {
 namespace {
@@ -345,12 +345,17 @@ void AppendPasswordUtf8(std::string& out, std::string_view shiftJis) {
   out.pop_back();
 }
 
-void AppendJsonText(std::string& out, const std::function<void(std::string&)>& write) {
+
+namespace {
+
+// A JSON string of the verdict's text in words, quotes included: written in place, escaped
+// afterwards only if it holds what needs it.
+void AppendJsonVerdictText(std::string& out, const MissionVerdict& verdict, const MailFields& judged, bool analysed) {
   // The text goes straight into the record, and is escaped there only if it needs it, which the
   // program's own texts never do.
   const std::size_t start = out.size();
   out += '"';
-  write(out);
+  AppendVerdictTextUtf8(out, verdict, judged, analysed);
   const std::string_view text = std::string_view(out).substr(start + 1);
   if (IsPlainJson(text)) {
     out += '"';
@@ -360,6 +365,8 @@ void AppendJsonText(std::string& out, const std::function<void(std::string&)>& w
   out.resize(start);
   AppendJsonString(out, raw, false);
 }
+
+}  // namespace
 
 void AppendJsonMission(std::string& out, const JsonOrigin& origin, const MissionRecord& record, bool withFields) {
   const JsonPieces& pieces = Pieces();
@@ -413,11 +420,11 @@ void AppendJsonMission(std::string& out, const JsonOrigin& origin, const Mission
   }
   piece.Put(",\"verdict\":"sv);
   piece.AppendTo(out);
-  AppendJsonVerdict(out, record.verdict, [&record](std::string& text) { AppendVerdictText(text, record); });
+  AppendJsonVerdict(out, record.verdict, record.judged, record.analysed);
   out += "}\n"sv;
 }
 
-void AppendJsonVerdict(std::string& out, const MissionVerdict& verdict, const std::function<void(std::string&)>& write) {
+void AppendJsonVerdict(std::string& out, const MissionVerdict& verdict, const MailFields& judged, bool analysed) {
   const JsonPieces& pieces = Pieces();
   out += "{\"accepted\":"sv;
   out += verdict.Accepted() ? "true"sv : "false"sv;
@@ -426,7 +433,7 @@ void AppendJsonVerdict(std::string& out, const MissionVerdict& verdict, const st
   out += ",\"note\":"sv;
   out += pieces.note[static_cast<int>(verdict.note) & 15];
   out += ",\"text\":"sv;
-  AppendJsonText(out, write);
+  AppendJsonVerdictText(out, verdict, judged, analysed);
   out += '}';
 }
 

@@ -6,7 +6,6 @@
 // texts escaped by nlohmann-json whenever they hold anything that needs it).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,8 +28,9 @@ struct JsonOrigin {
 // fields and their texts (the verdict alone, for judge).
 void AppendJsonMission(std::string& out, const JsonOrigin& origin, const MissionRecord& record, bool withFields);
 
-// {"accepted","refusal","note","text"}: a verdict as the records write it, its text from write.
-void AppendJsonVerdict(std::string& out, const MissionVerdict& verdict, const std::function<void(std::string&)>& write);
+// {"accepted","refusal","note","text"}: a verdict as the records write it, its text in words
+// (AppendVerdictTextUtf8) of the mission judged, analysed or the form's.
+void AppendJsonVerdict(std::string& out, const MissionVerdict& verdict, const MailFields& judged, bool analysed);
 
 // {"file","line","input","status","error","errorCode"}.
 void AppendJsonFailure(std::string& out, const JsonOrigin& origin, int status, std::string_view errorUtf8,
@@ -38,10 +38,6 @@ void AppendJsonFailure(std::string& out, const JsonOrigin& origin, int status, s
 
 // A password's text (Shift-JIS, 19 alphabet characters) in UTF-8, from the alphabet's own UTF-8.
 void AppendPasswordUtf8(std::string& out, std::string_view shiftJis);
-
-// A JSON string of the text that write appends to its argument, quotes included: written in place,
-// escaped afterwards only if it holds what needs it. The text must be valid UTF-8.
-void AppendJsonText(std::string& out, const std::function<void(std::string&)>& write);
 
 // A JSON string of the text, quotes included. Text that is not valid UTF-8 has its bad bytes
 // written as U+FFFD.

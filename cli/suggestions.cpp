@@ -131,7 +131,7 @@ void AppendJsonCandidates(std::string& record, const PasswordRepair& repair) {
     record += "],\"summary\":";
     AppendJsonString(record, Utf8FromCore(MailSummary(c.fields)), true);
     record += ",\"verdict\":";
-    AppendJsonVerdict(record, c.verdict, [&c](std::string& text) { AppendVerdictTextUtf8(text, c.verdict, c.fields, true); });
+    AppendJsonVerdict(record, c.verdict, c.fields, true);
     record += '}';
   }
   record += "]}\n";
