@@ -445,7 +445,8 @@ class CRun {
     origin.skipped = &m_skipped;
     if (!m_skipped.empty()) LineError(origin, argument, Utf8FromCore(SkippedCharactersNote(text.shiftJis)));
     // No unlock: the console program has no hidden mode to open.
-    m_analysis = AnalyseMission(false, {text.shiftJis, !text.lost}, false);
+    // Made in place: assigning it to a kept one would move its dozens of (empty) texts every line.
+    const MailAnalysis analysis = AnalyseMission(false, {text.shiftJis, !text.lost}, false);
     // With --suggest, a text that is no password, or one the game refuses or whose special flag is
     // in doubt, is followed by its candidates; the status stays the text's own.
     std::optional<PasswordRepair> repair;
@@ -453,14 +454,14 @@ class CRun {
       repair = RepairPassword(text.shiftJis);
       return &*repair;
     };
-    if (m_analysis.outcome != AnalysisOutcome::kReport) {
-      const std::string reason = "not a valid password: " + WhyNotAPassword(text.shiftJis, m_analysis.refusal);
+    if (analysis.outcome != AnalysisOutcome::kReport) {
+      const std::string reason = "not a valid password: " + WhyNotAPassword(text.shiftJis, analysis.refusal);
       LineError(origin, argument, reason);
-      writer.Failure(origin, ExitStatus::InvalidPassword, FailureCodeOf(text.shiftJis, m_analysis.refusal), reason,
+      writer.Failure(origin, ExitStatus::InvalidPassword, FailureCodeOf(text.shiftJis, analysis.refusal), reason,
                      m_settings.suggest ? suggestions() : nullptr);
       return ExitStatus::InvalidPassword;
     }
-    const MissionRecord record = RecordOfAnalysis(m_analysis);
+    const MissionRecord record = RecordOfAnalysis(analysis);
     // Every character of a password has one UTF-8 form (the code page is read as the inverse of its
     // decoding), so where nothing was dropped, the same bytes in Shift-JIS are the same text.
     origin.inputIsPassword = origin.inputIsText && !text.lost && record.password == std::string_view(text.shiftJis);
@@ -478,7 +479,6 @@ class CRun {
   bool m_bInputRead = false;
   CoreText m_text;  // the line in Shift-JIS, its memory kept from one line to the next
   std::vector<std::string> m_skipped;  // the characters of it that the reading passed over, in UTF-8
-  MailAnalysis m_analysis;
 };
 
 // The answer to --help or --version on standard output; a failed write is said, as for a record.
