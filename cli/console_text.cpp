@@ -155,13 +155,23 @@ bool ShownPasswordFromUtf8(std::string_view utf8, std::string& shiftJis) {
     if (alphabet->separator == 0 || ThreeByteCode(p + 3 * at) != alphabet->separator) return false;
   }
   char bytes[2 * kShownCharacters];
-  for (std::size_t i = 0; i < kShownCharacters; ++i) {
-    const unsigned sjis = i == kSeparatorsAt[0] || i == kSeparatorsAt[1]
-                              ? PasswordAlphabet[kSeparatorIndex].lead << 8 | PasswordAlphabet[kSeparatorIndex].trail
-                              : alphabet->symbol[ThreeByteCode(p + 3 * i)];
-    if (sjis == 0) return false;
-    bytes[2 * i] = static_cast<char>(sjis >> 8);
-    bytes[2 * i + 1] = static_cast<char>(sjis & 0xFF);
+  // The separators' places first, then each group's symbols with no test of place in the loop.
+  unsigned missing = 0;  // nonzero once a character is no symbol
+  const auto symbols = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      const unsigned sjis = alphabet->symbol[ThreeByteCode(p + 3 * i)];
+      missing |= sjis == 0;
+      bytes[2 * i] = static_cast<char>(sjis >> 8);
+      bytes[2 * i + 1] = static_cast<char>(sjis & 0xFF);
+    }
+  };
+  symbols(0, kSeparatorsAt[0]);
+  symbols(kSeparatorsAt[0] + 1, kSeparatorsAt[1]);
+  symbols(kSeparatorsAt[1] + 1, kShownCharacters);
+  if (missing != 0) return false;
+  for (const std::size_t at : kSeparatorsAt) {
+    bytes[2 * at] = static_cast<char>(PasswordAlphabet[kSeparatorIndex].lead);
+    bytes[2 * at + 1] = static_cast<char>(PasswordAlphabet[kSeparatorIndex].trail);
   }
   shiftJis.assign(bytes, sizeof bytes);
   return true;
