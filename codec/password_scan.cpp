@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "codec/password_alphabet.h"
-#include "text/shift_jis.h"
 #include "text/shift_jis_char.h"
 
 namespace quorvel {
@@ -199,15 +198,16 @@ bool IsSeparatorLike(unsigned char b) {
   return b <= 0x20 || b == '-' || b == 0x7F || b == 0xA5 /* ･ */ || b == 0xB0 /* ｰ */;
 }
 
-// An ASCII sign, letter or digit in its full-width form (U+FF01 on), as the alphabet shows
-// characters; any other single byte as it is.
+// The full-width forms of ASCII's signs, letters and digits (0x21 to 0x7E), as the alphabet shows
+// characters: a table of their own rather than the general converter, whose tables this one use
+// would bring into every program that reads a password.
+constexpr char kFullWidthAscii[] = u8"！＂＃＄％＆＇（）＊＋，－．／０１２３４５６７８９：；＜＝＞？＠ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ［＼］＾＿｀ａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐｑｒｓｔｕｖｗｘｙｚ｛｜｝～";
+static_assert(sizeof kFullWidthAscii - 1 == 2 * (0x7E - 0x21 + 1), "each one a double-byte character");
+
+// An ASCII sign, letter or digit in its full-width form; any other single byte as it is.
 std::string Shown(unsigned char b) {
   if (b < 0x21 || b > 0x7E) return std::string(1, static_cast<char>(b));
-  const unsigned point = 0xFF01 + (b - 0x21u);
-  const char utf8[] = {static_cast<char>(0xEF), static_cast<char>(0x80 | (point >> 6 & 0x3F)),
-                       static_cast<char>(0x80 | (point & 0x3F))};
-  const ShiftJisConversion converted = ShiftJisFromUtf8(std::string_view(utf8, 3));
-  return converted.text.empty() ? std::string(1, static_cast<char>(b)) : converted.text;
+  return std::string(kFullWidthAscii + 2 * (b - 0x21), 2);
 }
 
 // How a character passed over is named: itself, an ASCII one in full width, or nothing for a
