@@ -581,7 +581,7 @@ int RunCli(const std::vector<std::string>& arguments, bool argumentsAreUtf8, con
   }
 
   // CLI11 would only say that a command is missing; name the word that was taken for one.
-  const auto isCommand = [&app](const std::string& word) {
+  const auto isCommand = [&](const std::string& word) {
     const std::vector<CLI::App*> commands = app.get_subcommands({});
     return std::any_of(commands.begin(), commands.end(), [&word](CLI::App* c) { return c->check_name(word); });
   };
