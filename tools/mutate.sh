@@ -4,7 +4,7 @@
 # tests are rebuilt and run, and a mutant that no test notices is listed as a survivor.
 #
 #   bash tools/mutate.sh [FILE...]     # default: the core (codec/, form/, validity/, hidden/,
-#                                      # repair/, text/, catalogs' code tables), sources and headers
+#                                      # repair/, fix/, text/, catalogs' code tables), sources and headers
 #
 # The tree itself is never changed: each worker mutates a copy of it, in a build folder of its own.
 # QUORVEL_MUTATE_BUILD (default build/mutate) holds them; QUORVEL_MUTATE_JOBS (6) is the jobs in
@@ -30,7 +30,7 @@ if (($#)); then
 else
   shopt -s nullglob
   files=(codec/*.cpp codec/*.h form/*.cpp form/*.h validity/*.cpp validity/*.h hidden/*.cpp hidden/*.h
-    repair/*.cpp repair/*.h text/*.cpp text/*.h catalogs/code_tables.cpp catalogs/catalogs.h)
+    repair/*.cpp repair/*.h fix/*.cpp fix/*.h text/*.cpp text/*.h catalogs/code_tables.cpp catalogs/catalogs.h)
   shopt -u nullglob
 fi
 
