@@ -180,13 +180,13 @@ std::string Zsh(const CLI::App& app, const std::vector<CommandInfo>& commands) {
     script += "    " + command.name + ")\n      _arguments -s";
     for (const OptionInfo& option : command.options) {
       for (const std::string& name : option.names) {
-        std::string spec = (option.repeatable ? "*" : "") + name + "[" + ZshHelp(option.help) + "]";
+        std::string described = (option.repeatable ? "*" : "") + name + "[" + ZshHelp(option.help) + "]";
         if (!option.valueName.empty()) {
-          spec += ":" + option.valueName + ":";
-          if (option.file) spec += "_files";
-          else if (!option.choices.empty()) spec += "(" + Joined(option.choices) + ")";
+          described += ":" + option.valueName + ":";
+          if (option.file) described += "_files";
+          else if (!option.choices.empty()) described += "(" + Joined(option.choices) + ")";
         }
-        script += " \\\n        " + ShellQuoted(spec);
+        script += " \\\n        " + ShellQuoted(described);
       }
     }
     if (!command.positionalName.empty()) {
