@@ -173,10 +173,6 @@ const QuotedRow& Row(const std::vector<QuotedRow>& rows, int32_t row) {
   return Pieces().none;
 }
 
-// Short pieces laid out in a buffer on the stack, then appended to the record at once. The pieces
-// of a record between its input and its verdict's text take at most about 2,500 bytes (13 numbers,
-// 8 catalog texts of at most 30 bytes of Shift-JIS each, quoted); more than the buffer holds would be
-// a fault of this program, not of its input.
 // The digits of 0..999, with their count in the last byte.
 constexpr std::array<std::array<char, 4>, 1000> kSmallNumbers = [] {
   std::array<std::array<char, 4>, 1000> numbers{};
@@ -189,6 +185,11 @@ constexpr std::array<std::array<char, 4>, 1000> kSmallNumbers = [] {
   return numbers;
 }();
 
+// Short pieces laid out in a buffer on the stack, then appended to the record at once. The pieces
+// of a record between its input and its verdict's text take at most about 2,500 bytes (13 numbers,
+// 8 catalog texts of at most 30 bytes of Shift-JIS each, quoted); more than the buffer holds would be
+// a fault of this program, not of its input: a text of the input's own (its line, its
+// file's name) is laid out here only when it is short.
 class CRecordPieces {
  public:
   void Put(std::string_view text) {
@@ -230,10 +231,11 @@ class CRecordPieces {
     if (m_end - m_at < 20) throw std::length_error("a JSON record's pieces");
     m_at = std::to_chars(m_at, m_end, value).ptr;
   }
-  // A JSON string of the text (AppendJsonString): laid out here where it is plain and fits, else
-  // written to out after what is here.
+  // A JSON string of the text (AppendJsonString): laid out here where it is plain and short, else
+  // written to out after what is here. Short, not merely fitting: the pieces that follow it count on
+  // the room a record's fixed pieces take, which a long input or file name laid out here would use up.
   void PutString(std::string& out, std::string_view utf8, bool knownValidUtf8) {
-    if (knownValidUtf8 && utf8.size() + 2 <= static_cast<std::size_t>(m_end - m_at) && IsPlainJson(utf8)) {
+    if (knownValidUtf8 && utf8.size() <= kLongestLaidOut && IsPlainJson(utf8)) {
       Put('"');
       Put(utf8);
       Put('"');
@@ -247,6 +249,8 @@ class CRecordPieces {
   void Clear() { m_at = m_buffer; }
 
  private:
+  // A record lays out at most three texts (its file, its input, its error), each of at most this.
+  static constexpr std::size_t kLongestLaidOut = 256;
   char m_buffer[4096];
   char* m_at = m_buffer;
   char* const m_end = m_buffer + sizeof m_buffer;

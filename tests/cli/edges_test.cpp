@@ -105,6 +105,40 @@ TEST(CliEdges, ALineTooLongToKeepGetsARecordOfItsOwnAndNothingElseIsLost) {
   EXPECT_EQ(Json::parse(records[4]).at("status"), 0);
 }
 
+TEST(CliEdges, LongInputsAndFileNamesAreQuotedWhole) {
+  // Lines of every length around the few kilobytes that a record's short pieces are laid out in,
+  // read from a file whose name is itself a few kilobytes long: each record must still hold them.
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / ("quorvel-cli-long-" + std::to_string(getpid()));
+  const std::filesystem::path top = folder;
+  while (folder.string().size() < 3000) folder /= std::string(200, 'd');
+  std::filesystem::create_directories(folder);
+  const std::string file = (folder / "passwords.txt").string();
+  std::vector<std::string> lines;
+  for (std::size_t size = 3800; size <= 4200; size += 7) lines.push_back(std::string(size, '-'));
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (const std::string& line : lines) out << line << '\n';
+  }
+  for (const char* command : {"read", "judge"}) {
+    SCOPED_TRACE(command);
+    for (const bool named : {false, true}) {
+      const CliResult result = named ? RunCli({command, "--json", "-f", file}) : RunCliRedirected({command, "--json"}, "<" + file, "");
+      EXPECT_EQ(result.status, 2);
+      const std::vector<std::string> records = Lines(result.out);
+      ASSERT_EQ(records.size(), lines.size()) << result.err;
+      for (std::size_t i = 0; i < records.size(); ++i) {
+        const Json record = Json::parse(records[i]);
+        EXPECT_EQ(record.at("input"), lines[i]);
+        EXPECT_EQ(record.contains("file"), named);
+        if (named) {
+          EXPECT_EQ(record.at("file"), file);
+        }
+      }
+    }
+  }
+  std::filesystem::remove_all(top);
+}
+
 TEST(CliEdges, AnEndlessLineHoldsNoMemory) {
   // 64 MB without a line end. Were the line kept, the program would grow past it.
   const std::filesystem::path file = std::filesystem::temp_directory_path() / "quorvel-cli-edges-endless";
