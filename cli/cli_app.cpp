@@ -455,9 +455,11 @@ class CRun {
       return &*repair;
     };
     if (analysis.outcome != AnalysisOutcome::kReport) {
-      const std::string reason = "not a valid password: " + WhyNotAPassword(text.shiftJis, analysis.refusal);
+      // A text of characters that Shift-JIS lacks is not empty, though none of them is left.
+      const bool emptyText = text.shiftJis.empty() && !text.lost;
+      const std::string reason = "not a valid password: " + WhyNotAPassword(emptyText, analysis.refusal);
       LineError(origin, argument, reason);
-      writer.Failure(origin, ExitStatus::InvalidPassword, FailureCodeOf(text.shiftJis, analysis.refusal), reason,
+      writer.Failure(origin, ExitStatus::InvalidPassword, FailureCodeOf(emptyText, analysis.refusal), reason,
                      m_settings.suggest ? suggestions() : nullptr);
       return ExitStatus::InvalidPassword;
     }

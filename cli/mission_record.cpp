@@ -41,11 +41,11 @@ void AppendVerdictText(std::string& out, const MissionRecord& record) {
   AppendVerdictTextUtf8(out, record.verdict, record.judged, record.analysed);
 }
 
-std::string WhyNotAPassword(std::string_view shiftJisText, const DecodeRefusal& why) {
+std::string WhyNotAPassword(bool emptyText, const DecodeRefusal& why) {
   switch (why.kind) {
     case DecodeRefusal::Kind::kTooFewSymbols:
     case DecodeRefusal::Kind::kTooManySymbols: {
-      if (shiftJisText.empty()) return "the text is empty";
+      if (emptyText) return "the text is empty";
       const std::string found = why.symbols >= kMaxScannedSymbols ? std::to_string(kMaxScannedSymbols) + " or more"
                                                                    : std::to_string(why.symbols);
       return found + " password characters, where a password has " + std::to_string(kSymbolCount);
@@ -58,10 +58,10 @@ std::string WhyNotAPassword(std::string_view shiftJisText, const DecodeRefusal& 
   return "the decoder refused it";
 }
 
-FailureCode FailureCodeOf(std::string_view shiftJisText, const DecodeRefusal& why) {
+FailureCode FailureCodeOf(bool emptyText, const DecodeRefusal& why) {
   switch (why.kind) {
     case DecodeRefusal::Kind::kTooFewSymbols:
-      return shiftJisText.empty() ? FailureCode::Empty : FailureCode::TooFewSymbols;
+      return emptyText ? FailureCode::Empty : FailureCode::TooFewSymbols;
     case DecodeRefusal::Kind::kTooManySymbols:
       return FailureCode::TooManySymbols;
     case DecodeRefusal::Kind::kOutOfRange:

@@ -35,9 +35,10 @@ MissionRecord RecordOfAnalysis(const MailAnalysis& analysis);
 MissionRecord RecordOfCreation(const MailCreation& creation);
 
 // Why a text that DecodeMail refused is no password, in a few words (UTF-8), from the decoder's own
-// reason.
-std::string WhyNotAPassword(std::string_view shiftJisText, const DecodeRefusal& why);
+// reason. emptyText: nothing was given at all, as against characters of which none is the
+// alphabet's (or none that Shift-JIS has).
+std::string WhyNotAPassword(bool emptyText, const DecodeRefusal& why);
 // The same reason as a code.
-FailureCode FailureCodeOf(std::string_view shiftJisText, const DecodeRefusal& why);
+FailureCode FailureCodeOf(bool emptyText, const DecodeRefusal& why);
 
 }  // namespace quorvel

@@ -55,6 +55,8 @@ std::vector<BulkLine> BulkLines() {
       {"ABC", 2, "not a valid password: 3 password characters, where a password has 17", "tooFewSymbols"},
       {"\xff\xfe", 2, "not valid UTF-8", "notUtf8"},
       {"", 2, "not a valid password: the text is empty", "empty"},
+      // Characters that Shift-JIS lacks are dropped, which leaves nothing, but something was given.
+      {Utf8(u8"\U0001F600\U0001F600"), 2, "not a valid password: 0 password characters, where a password has 17", "tooFewSymbols"},
       {RefusedPassword() + "\r", 1, ""},  // a CR LF line end
       {ObjectiveFivePassword(), 2, "not a valid password: objective 5 is beyond 0..4", "fieldOutOfRange"},
       {kTypedStart + kTypedStart, 2, "20 or more password characters", "tooManySymbols"},
