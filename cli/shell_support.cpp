@@ -174,13 +174,18 @@ std::string Zsh(const CLI::App& app, const std::vector<CommandInfo>& commands) {
   for (const CommandInfo& command : commands) {
     script += "    " + ShellQuoted(command.name + ":" + ZshHelp(FirstClause(command.help))) + "\n";
   }
+  // _arguments takes the first word for the program's name: the command's words are handed on with
+  // the command in that place, or the command itself would count as its first argument.
   script += "  )\n  if (( CURRENT == 2 )); then\n    _describe command commands\n    return\n  fi\n"
-            "  case $words[2] in\n";
+            "  shift words\n  (( CURRENT-- ))\n"
+            "  case $words[1] in\n";
   for (const CommandInfo& command : commands) {
     script += "    " + command.name + ")\n      _arguments -s";
     for (const OptionInfo& option : command.options) {
+      // An option given once is not offered again, under any of its names.
+      const std::string given = option.repeatable ? "*" : option.names.size() > 1 ? "(" + Joined(option.names) + ")" : "";
       for (const std::string& name : option.names) {
-        std::string described = (option.repeatable ? "*" : "") + name + "[" + ZshHelp(option.help) + "]";
+        std::string described = given + name + "[" + ZshHelp(option.help) + "]";
         if (!option.valueName.empty()) {
           described += ":" + option.valueName + ":";
           if (option.file) described += "_files";

@@ -22,6 +22,7 @@ packages=(
   afl++ libclang-rt-14-dev                        # fuzzing: AFL++ for the GCC build, libFuzzer for the Clang one
   valgrind                                        # the leak soak
   cmark unzip                                     # the guide as a page in the release archive; the archive's check
+  zsh fish                                        # quorvel-cli's zsh and fish completions, tried in those shells
   emscripten node-acorn                           # the web page: the core in WebAssembly; acorn for its optimiser
   lz4                                             # packs the core's wasm into the page; its unpacker's tests
   libxxhash-dev                                   # the page's unpacker checks the frames' checksums with its header
