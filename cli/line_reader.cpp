@@ -143,7 +143,8 @@ std::size_t CLineReader::ConvertUtf16(char* into, bool end) {
     out = PutUtf8(out, kReplacement);
     i = m_nCarried;
   }
-  std::memmove(m_raw.data(), m_raw.data() + i, m_nCarried - i);
+  // Nothing may be carried at all (a mark with no text after it): memmove takes no null pointer.
+  if (m_nCarried > i) std::memmove(m_raw.data(), m_raw.data() + i, m_nCarried - i);
   m_nCarried -= i;
   return static_cast<std::size_t>(out - into);
 }

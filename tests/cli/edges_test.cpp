@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -301,6 +302,10 @@ TEST(CliEdges, InputInTheEncodingsThatScriptsHaveIsReadAlike) {
   const CliResult broken = RunCli({"judge", "--input-encoding", "utf-16"}, Utf16(u"00F0け 0#X1T00 >0100", false, false) +
                                                                                Utf16(u"\n", false, false).substr(0, 1) + "\xD8");
   EXPECT_EQ(broken.status, 0) << broken.err;
+  // A mark with nothing after it is no input, as an empty file is.
+  for (const char* mark : {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"}) {
+    EXPECT_EQ(RunCli({"judge"}, mark).status, 66) << std::strlen(mark) << " bytes of mark";
+  }
 }
 
 TEST(CliEdges, TextOutputTakesItsEncodingAndJsonIsAlwaysUtf8) {

@@ -25,7 +25,22 @@ using quorvel::fuzz::CCapture;
 using quorvel::fuzz::OpenInput;
 using quorvel::fuzz::Require;
 
+// The lines of the input as the reader takes them: a byte-order mark of UTF-16 makes them the text's
+// units, where a line end is the unit 0x000A, not a byte of that value; a mark is no part of them.
 std::size_t LineCount(std::string_view input) {
+  const auto starts = [&](std::string_view mark) { return input.substr(0, mark.size()) == mark; };
+  const bool little = starts("\xFF\xFE"), big = starts("\xFE\xFF");
+  if (little || big) {
+    std::size_t lines = 0;
+    bool open = false;  // units after the last line end
+    for (std::size_t i = 2; i < input.size(); i += 2) {
+      const bool end = i + 1 < input.size() && input[little ? i : i + 1] == '\n' && input[little ? i + 1 : i] == '\0';
+      lines += end;
+      open = !end;
+    }
+    return lines + (open ? 1 : 0);
+  }
+  if (starts("\xEF\xBB\xBF")) input.remove_prefix(3);
   std::size_t lines = 0;
   for (char c : input) lines += c == '\n';
   return lines + (!input.empty() && input.back() != '\n' ? 1 : 0);
@@ -47,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // JSON is UTF-8 whatever the encoding of what is read.
   const std::string records = out.Text();
 
-  if (input.empty()) {
+  if (LineCount(input) == 0) {  // nothing, or a byte-order mark alone
     Require(status == 66 && records.empty(), "no input: status 66 and no record");
     return 0;
   }
