@@ -16,8 +16,14 @@ const kEmpty = "まだ履歴はありません。";
 const kCleared = "履歴を消去しました。";
 const kUndo = "元に戻す";
 
-// When an entry was made or read, in the player's own time: 2026/12/31 15:04.
-const kTimeFormat = new Intl.DateTimeFormat("ja-JP", { year: "numeric", month: "2-digit", day: "2-digit", hour: "2-digit", minute: "2-digit" });
+// When an entry was made or read, in the player's own time: 2026/12/31 15:04. Made at the first
+// entry shown, not as the script starts: making a formatter loads the locale's data, which took
+// longer than the rest of the page's script together before the page was ready.
+let timeFormat = null;
+const timeOf = (at) => {
+  timeFormat ??= new Intl.DateTimeFormat("ja-JP", { year: "numeric", month: "2-digit", day: "2-digit", hour: "2-digit", minute: "2-digit" });
+  return timeFormat.format(at);
+};
 
 // The storage, or null where the browser refuses it (reading `localStorage` itself can throw).
 function openStorage() {
@@ -91,7 +97,7 @@ export function startHistory(elements, missionLineOf, choose) {
       const time = document.createElement("time");
       time.className = "history-time";
       time.dateTime = new Date(at).toISOString();
-      time.textContent = kTimeFormat.format(at);
+      time.textContent = timeOf(at);
       button.append(time);
     }
     button.addEventListener("click", () => choose(password));
