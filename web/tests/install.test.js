@@ -10,7 +10,7 @@ const { serveFolder } = require("./static_host");
 
 const pngSize = (bytes) => [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 
-test("served, the page has a manifest with its icons and a service worker, and opens offline after a first visit", async ({ page, context }) => {
+test("served, the page has a manifest with its icons and a service worker, and opens offline after a first visit, its guide too", async ({ page, context }) => {
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
@@ -54,6 +54,14 @@ test("served, the page has a manifest with its icons and a service worker, and o
     await host.close();
     await page.reload();
     await expect(page.locator("html")).toHaveAttribute("data-ready", "true");
+    // The help's link to the players' guide, with the host gone: the guide and every picture it shows.
+    await page.locator("#help summary").click();
+    await page.getByRole("link", { name: "使い方ガイド" }).click();
+    await expect(page).toHaveURL(host.url("guide.html"));
+    await expect(page.locator("h1")).toBeVisible();
+    const pictures = await page.locator("img").evaluateAll((images) => images.map((image) => [image.getAttribute("src"), image.complete && image.naturalWidth > 0]));
+    expect(pictures.length).toBeGreaterThan(0);
+    expect(pictures.filter(([, shown]) => !shown)).toEqual([]);
     expect(errors.filter((e) => !e.includes("ERR_INTERNET_DISCONNECTED") && !e.includes("ERR_CONNECTION_REFUSED"))).toEqual([]);
   } finally {
     await host.close();
@@ -78,7 +86,12 @@ test("the build puts the manifest, its icons and the worker beside the page", ()
   // The worker keeps exactly these files, and they are all there.
   const worker = fs.readFileSync(path.join(folder, "quorvel-sw.js"), "utf8");
   const kept = JSON.parse(/const kFiles = (\[[^\]]*\]);/.exec(worker)[1]);
-  expect(kept.sort()).toEqual(["quorvel.html", "quorvel.webmanifest", ...new Set(manifest.icons.map((icon) => icon.src))].sort());
+  expect(kept.sort()).toEqual(["guide.html", "quorvel.html", "quorvel.webmanifest", ...new Set(manifest.icons.map((icon) => icon.src))].sort());
+  // And the guide beside them, with the pictures it names.
+  const guide = fs.readFileSync(path.join(folder, "guide.html"), "utf8");
+  const pictures = [...guide.matchAll(/<img\b[^>]*\ssrc="([^"]+)"/g)].map((found) => found[1]);
+  expect(pictures.length).toBeGreaterThan(0);
+  for (const picture of pictures) expect(fs.existsSync(path.join(folder, picture)), picture).toBe(true);
 });
 
 test("on a plain-http host that is not this machine, the page works without a worker and asks only for its own files", async ({ playwright }, testInfo) => {

@@ -46,8 +46,9 @@ test("no request leaves the page, from file:// or from a web server, and nothing
   await visitEveryState(page, async () => {});
   expect(requests).toEqual([S.pageUrl]);
 
-  // Served, the page asks for its manifest and service worker beside it, and the browser for the
-  // icons that the manifest names: files of the page's own folder, nothing else.
+  // Served, the page asks for its manifest and service worker beside it, the browser for the icons
+  // that the manifest names, and the worker for the guide and its pictures, which it keeps: files of
+  // the page's own folder, nothing else.
   const host = await serveFolder();
   try {
     const served = host.url("quorvel.html");
@@ -57,7 +58,8 @@ test("no request leaves the page, from file:// or from a web server, and nothing
     await page.goto(served);
     await expect(page.locator("html")).toHaveAttribute("data-ready", "true");
     await visitEveryState(page, async () => {});
-    const ownFiles = ["quorvel.html", "quorvel.webmanifest", "quorvel-sw.js", "quorvel-icon-192.png", "quorvel-icon-512.png"];
+    const ownFiles = ["quorvel.html", "quorvel.webmanifest", "quorvel-sw.js", "quorvel-icon-192.png", "quorvel-icon-512.png",
+      "guide.html", "images/main-window.png", "images/report-box.png"];
     expect(seen[0]).toBe(served);
     expect(seen.filter((url) => !ownFiles.some((file) => url === host.url(file)))).toEqual([]);
     expect(host.requested.filter((file) => !ownFiles.includes(file))).toEqual([]);
