@@ -27,7 +27,9 @@
 #include "cli/utf8_literal.h"
 #include "codec/decode_mail.h"
 #include "codec/game_facts.h"
+#include "codec/mail_codec.h"
 #include "form/form_fields.h"
+#include "repair/pasted_password.h"
 
 namespace quorvel {
 namespace {
@@ -436,24 +438,46 @@ class CRun {
       writer.Failure(origin, ExitStatus::InvalidPassword, FailureCode::NotUtf8, reason);
       return ExitStatus::InvalidPassword;
     }
+    // No unlock: the console program has no hidden mode to open.
+    // Made in place: assigning it to a kept one would move its dozens of (empty) texts every line.
+    MailAnalysis analysis = AnalyseMission(false, {text.shiftJis, !text.lost}, false);
+    // A text that is no password may hold one: a chat line around it, quotes, a share link. It is
+    // found and read as the page reads a paste, and said so.
+    std::string_view read = text.shiftJis;
+    PastedSource pasted = PastedSource::kNone;
+    if (analysis.outcome != AnalysisOutcome::kReport) {
+      const PastedPassword found = FindPastedPassword(text.shiftJis);
+      pasted = found.source;
+      if (pasted == PastedSource::kInText || pasted == PastedSource::kLink) {
+        m_found = RenderPassword(found.symbols);
+        read = m_found.View();
+        analysis = AnalyseMission(false, {read, true}, false);
+        LineError(origin, argument, pasted == PastedSource::kLink ? "read the password of the share link"
+                                                                  : "read the password found in the text");
+      }
+    }
     // A character the reading passes over is named, on standard error and in the record, so that a
-    // slip such as a lower-case letter is not dropped without a word.
+    // slip such as a lower-case letter is not dropped without a word; the text around a password
+    // found in it is not.
     m_skipped.clear();
-    if (!shown) {
+    if (!shown && read.data() == text.shiftJis.data()) {
       for (const std::string& c : SkippedCharacters(text.shiftJis)) m_skipped.push_back(Utf8FromCore(c));
     }
     origin.skipped = &m_skipped;
     if (!m_skipped.empty()) LineError(origin, argument, Utf8FromCore(SkippedCharactersNote(text.shiftJis)));
-    // No unlock: the console program has no hidden mode to open.
-    // Made in place: assigning it to a kept one would move its dozens of (empty) texts every line.
-    const MailAnalysis analysis = AnalyseMission(false, {text.shiftJis, !text.lost}, false);
     // With --suggest, a text that is no password, or one the game refuses or whose special flag is
     // in doubt, is followed by its candidates; the status stays the text's own.
     std::optional<PasswordRepair> repair;
     const auto suggestions = [&] {
-      repair = RepairPassword(text.shiftJis);
+      repair = RepairPassword(read);
       return &*repair;
     };
+    if (pasted == PastedSource::kDamagedLink) {
+      const std::string reason = "not a valid password: the share link is cut short or damaged";
+      LineError(origin, argument, reason);
+      writer.Failure(origin, ExitStatus::InvalidPassword, FailureCode::DamagedLink, reason, nullptr);
+      return ExitStatus::InvalidPassword;
+    }
     if (analysis.outcome != AnalysisOutcome::kReport) {
       // A text of characters that Shift-JIS lacks is not empty, though none of them is left.
       const bool emptyText = text.shiftJis.empty() && !text.lost;
@@ -480,6 +504,7 @@ class CRun {
   const Settings& m_settings;
   bool m_bInputRead = false;
   CoreText m_text;  // the line in Shift-JIS, its memory kept from one line to the next
+  PasswordText m_found;  // a password found in the line (a chat line, a share link)
   std::vector<std::string> m_skipped;  // the characters of it that the reading passed over, in UTF-8
 };
 

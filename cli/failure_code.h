@@ -12,6 +12,7 @@ enum class FailureCode {
   TooManySymbols,   // more of them
   FieldOutOfRange,  // 17 symbols whose field names no row or value the report can tell
   NotAPassword,     // refused by the decoder for any other reason
+  DamagedLink,      // a share link cut short or damaged, whose password cannot be read
 };
 
 }  // namespace quorvel

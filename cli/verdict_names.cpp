@@ -62,6 +62,7 @@ const char* FailureCodeName(FailureCode code) {
     case FailureCode::TooManySymbols: return "tooManySymbols";
     case FailureCode::FieldOutOfRange: return "fieldOutOfRange";
     case FailureCode::NotAPassword: return "notAPassword";
+    case FailureCode::DamagedLink: return "damagedLink";
   }
   return "notAPassword";
 }

@@ -59,7 +59,8 @@ std::vector<BulkLine> BulkLines() {
       {Utf8(u8"\U0001F600\U0001F600"), 2, "not a valid password: 0 password characters, where a password has 17", "tooFewSymbols"},
       {RefusedPassword() + "\r", 1, ""},  // a CR LF line end
       {ObjectiveFivePassword(), 2, "not a valid password: objective 5 is beyond 0..4", "fieldOutOfRange"},
-      {kTypedStart + kTypedStart, 2, "20 or more password characters", "tooManySymbols"},
+      // Symbols enough for several passwords, no 17 of them in a row a whole one.
+      {std::string(25, '0'), 2, "20 or more password characters", "tooManySymbols"},
       {kTypedStart, 0, ""},
       // The password as shown, and a character that the code page lacks: its Shift-JIS is the
       // password's, its text is not, so the record's password is not the input.

@@ -126,6 +126,41 @@ TEST(CliCommands, APasswordArgumentThatIsNoPasswordIsNamedWithStatus2) {
                             Utf8(u8"無効なパスワード。\n誤字脱字がないか確認してください。\n"));
 }
 
+TEST(CliCommands, APasswordInAPastedTextOrAShareLinkIsReadAndSaidSo) {
+  const std::string rescue = Utf8(u8"００Ｆ０け　０ＳＸ６チ６０　Ｐ０１０＞");
+  const std::string token = "AAEACAAVsA04MAUAAIAw";  // the same password as the page's links carry it
+  const std::string link = "https://example.org/varizuv/quorvel.html#";
+  const CliResult plain = RunCli({"read", rescue});
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  struct Pasted {
+    const char* what;
+    std::string text;
+    const char* said;
+  };
+  const Pasted found[] = {
+      {"a chat line", Utf8(u8"救助お願いします！「") + rescue + Utf8(u8"」よろしく"), "read the password found in the text"},
+      {"a share link", link + token, "read the password of the share link"},
+      {"a link in a chat line", Utf8(u8"開いてね→") + link + token + Utf8(u8"　よろしく"), "read the password of the share link"},
+      {"two passwords on one line: the first", rescue + kTypedStart, "read the password found in the text"},
+  };
+  for (const Pasted& p : found) {
+    SCOPED_TRACE(p.what);
+    const CliResult result = RunCli({"read", p.text});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, plain.out);
+    EXPECT_NE(result.err.find(p.said), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("読み飛ばしました"), std::string::npos) << "the text around it is no slip: " << result.err;
+    const nlohmann::json record = nlohmann::json::parse(RunCli({"read", "--json", "--quiet"}, p.text + "\n").out);
+    EXPECT_EQ(record.at("input"), p.text);
+    EXPECT_EQ(record.at("password"), rescue);
+  }
+  // A link cut short is said to be damaged, not mistyped.
+  const CliResult cut = RunCli({"judge", "--json"}, link + token.substr(0, 19) + "\n");
+  EXPECT_EQ(cut.status, 2);
+  EXPECT_EQ(nlohmann::json::parse(cut.out).at("errorCode"), "damagedLink");
+  EXPECT_NE(cut.err.find("the share link is cut short or damaged"), std::string::npos) << cut.err;
+}
+
 TEST(CliCommands, AListThatTheFormSwitchesOffGivesWhatTheFormGives) {
   // Objective 0 names no target and no item; reward type 0 pays no item and gives no area.
   const CliResult plain = RunCli({"create"});

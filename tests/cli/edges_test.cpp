@@ -60,7 +60,7 @@ TEST(CliEdges, OutputStopsAtTheFirstFailedWrite) {
   // Far more records than one write holds, then a bad line: were the run to go on after the
   // failed write, standard error would name that line.
   const std::string input = Repeated(kTypedStart + "\n", 20000) + "ABC\n";
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "quorvel-cli-edges-input";
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("quorvel-cli-edges-input-" + std::to_string(getpid()));
   std::ofstream(file, std::ios::binary) << input;
   const CliResult result = RunCliRedirected({"read", "--json"}, "<" + file.string(), ">/dev/full");
   std::filesystem::remove(file);
@@ -142,7 +142,7 @@ TEST(CliEdges, LongInputsAndFileNamesAreQuotedWhole) {
 
 TEST(CliEdges, AnEndlessLineHoldsNoMemory) {
   // 64 MB without a line end. Were the line kept, the program would grow past it.
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "quorvel-cli-edges-endless";
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("quorvel-cli-edges-endless-" + std::to_string(getpid()));
   {
     std::ofstream out(file, std::ios::binary);
     const std::string block(1 << 20, '\0');
