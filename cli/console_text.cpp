@@ -1,6 +1,8 @@
 #include "cli/console_text.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 
@@ -111,12 +113,18 @@ void CoreTextFromConsole(std::string_view bytes, TextEncoding encoding, CoreText
 
 namespace {
 
-// The Shift-JIS (lead byte high, never 0) of each symbol character of the alphabet by its code
-// point, where its UTF-8 is three bytes, as every one's is; 0 for any other code point, the
-// separator's included.
+// Each symbol character of the alphabet by the last two bytes of its UTF-8, which is three bytes for
+// every one: its Shift-JIS and its UTF-8 lead byte, so that a character is told by one look-up and
+// one comparison. The separator's three bytes are kept apart, as it stands only in its two places.
 struct ShownAlphabet {
-  std::array<uint16_t, 0x10000> symbol{};
-  char32_t separator = 0;
+  struct Symbol {
+    char shiftJis[2];
+    uint16_t lead;  // kLeadMark | the UTF-8 lead byte; 0 where no symbol ends in these two bytes
+  };
+  static constexpr uint16_t kLeadMark = 0x100;
+  std::array<Symbol, 0x10000> symbol{};
+  unsigned char separator[3] = {};
+  bool complete = true;  // false: some symbol is not three bytes, or two end alike; then none is read here
 
   ShownAlphabet() {
     for (int index = 0; index < kAlphabetSize; ++index) {
@@ -124,12 +132,18 @@ struct ShownAlphabet {
                                 static_cast<char>(PasswordAlphabet[index].trail)};
       const std::string utf8 = Utf8FromShiftJis(std::string_view(character, 2));
       char32_t code = 0;
-      if (utf8.size() != 3 || Utf8Sequence(utf8, code) != 3) continue;
-      if (index == kSeparatorIndex) {
-        separator = code;
-      } else {
-        symbol[code] = static_cast<uint16_t>(PasswordAlphabet[index].lead << 8 | PasswordAlphabet[index].trail);
+      if (utf8.size() != 3 || Utf8Sequence(utf8, code) != 3) {
+        complete = false;
+        continue;
       }
+      const auto* bytes = reinterpret_cast<const unsigned char*>(utf8.data());
+      if (index == kSeparatorIndex) {
+        std::copy(bytes, bytes + 3, separator);
+        continue;
+      }
+      Symbol& s = symbol[static_cast<std::size_t>(bytes[1] << 8 | bytes[2])];
+      if (s.lead != 0 && s.lead != (kLeadMark | bytes[0])) complete = false;
+      s = {{character[0], character[1]}, static_cast<uint16_t>(kLeadMark | bytes[0])};
     }
   }
 };
@@ -137,32 +151,24 @@ struct ShownAlphabet {
 constexpr std::size_t kShownCharacters = kSymbolCount + 2;
 constexpr std::size_t kSeparatorsAt[] = {5, 13};  // groups of 5, 7 and 5
 
-// The code point of three bytes of UTF-8 at p, or 0 where they are no lead byte of three and two
-// continuation bytes. An overlong form or a surrogate decodes to a code point that no entry has.
-unsigned ThreeByteCode(const unsigned char* p) {
-  const uint32_t v = static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
-  if ((v & 0xF0C0C0u) != 0xE08080u) return 0;
-  return (v >> 4 & 0xF000u) | (v >> 2 & 0x0FC0u) | (v & 0x3Fu);
-}
-
 }  // namespace
 
 bool ShownPasswordFromUtf8(std::string_view utf8, std::string& shiftJis) {
   static const std::unique_ptr<const ShownAlphabet> alphabet = std::make_unique<const ShownAlphabet>();
-  if (utf8.size() != 3 * kShownCharacters) return false;
+  if (utf8.size() != 3 * kShownCharacters || !alphabet->complete) return false;
   const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
   for (const std::size_t at : kSeparatorsAt) {
-    if (alphabet->separator == 0 || ThreeByteCode(p + 3 * at) != alphabet->separator) return false;
+    if (std::memcmp(p + 3 * at, alphabet->separator, 3) != 0) return false;
   }
   char bytes[2 * kShownCharacters];
   // The separators' places first, then each group's symbols with no test of place in the loop.
   unsigned missing = 0;  // nonzero once a character is no symbol
   const auto symbols = [&](std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
-      const unsigned sjis = alphabet->symbol[ThreeByteCode(p + 3 * i)];
-      missing |= sjis == 0;
-      bytes[2 * i] = static_cast<char>(sjis >> 8);
-      bytes[2 * i + 1] = static_cast<char>(sjis & 0xFF);
+      const unsigned char* c = p + 3 * i;
+      const ShownAlphabet::Symbol& s = alphabet->symbol[static_cast<std::size_t>(c[1] << 8 | c[2])];
+      missing |= s.lead ^ (ShownAlphabet::kLeadMark | c[0]);
+      std::memcpy(bytes + 2 * i, s.shiftJis, 2);
     }
   };
   symbols(0, kSeparatorsAt[0]);

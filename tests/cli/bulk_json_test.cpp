@@ -252,6 +252,39 @@ TEST(CliEncoding, ShownPasswordsReadAsTheirCodePage932Bytes) {
   }
 }
 
+// The shortcut tells a character of the shown form by its last two bytes and then its first: a text
+// that differs from a password in one character's first byte, its other bytes the same, is read as
+// the general conversion reads it. A space after it sends the same text that way (the reading passes
+// over spaces), so each pair of records agrees but for its line and input.
+TEST(CliEncoding, ATextOneLeadByteFromAShownPasswordReadsAsItIs) {
+  const std::string shown = PasswordOf(MailFields{});
+  std::string input;
+  std::size_t pairs = 0;
+  for (std::size_t at = 0; at < shown.size(); at += 3) {
+    for (const char lead : {'\xE2', '\xE3', '\xEF', '\xC3', '\0'}) {
+      if (shown[at] == lead) continue;
+      std::string line = shown;
+      line[at] = lead;
+      input += line + "\n" + line + " \n";
+      ++pairs;
+    }
+  }
+  const CliResult result = RunCli({"read", "--json"}, input);
+  std::istringstream records(result.out);
+  std::string shortcut, general;
+  std::size_t read = 0;
+  while (std::getline(records, shortcut) && std::getline(records, general)) {
+    Json a = Json::parse(shortcut), b = Json::parse(general);
+    for (const char* key : {"line", "input"}) {
+      a.erase(key);
+      b.erase(key);
+    }
+    EXPECT_EQ(a, b) << shortcut;
+    ++read;
+  }
+  EXPECT_EQ(read, pairs);
+}
+
 // The fields that create reports are those that read finds in its password, row texts included.
 TEST(CliRoundTrip, CreatedPasswordsReadBackToTheSameFields) {
   const std::vector<std::vector<std::string>> forms = {
