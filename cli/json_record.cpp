@@ -31,21 +31,18 @@ std::string Quoted(std::string_view utf8) {
 }
 
 // A catalog row's JSON string, quotes included, in a slot of fixed size, so that a record copies the
-// whole slot in a few moves of known size rather than calling for a copy of the text's own length;
-// a text longer than the slot is kept apart and copied as it is.
+// whole slot in a few moves of known size rather than calling for a copy of the text's own length.
+// Every row of the catalogs, refusal and note name fits one (the longest row is under 50 bytes); one
+// that did not would be a fault of this program's, said the first time a record is made.
 struct QuotedRow {
   static constexpr std::size_t kSlot = 64;
   std::array<char, kSlot> slot{};
   std::size_t size = 0;
-  std::string longer;  // the text where it is longer than the slot, else empty
 
-  explicit QuotedRow(std::string quoted) {
-    if (quoted.size() > kSlot) {
-      longer = std::move(quoted);
-    } else {
-      quoted.copy(slot.data(), quoted.size());
-      size = quoted.size();
-    }
+  explicit QuotedRow(std::string_view quoted) {
+    if (quoted.size() > kSlot) throw std::length_error("a JSON record's text longer than its slot");
+    quoted.copy(slot.data(), quoted.size());
+    size = quoted.size();
   }
 };
 
@@ -80,8 +77,8 @@ struct JsonPieces {
     return at < alphabetIndex.size() ? alphabetIndex[at] : -1;
   }
   // By code; the last codes of both stay far inside.
-  std::string refusal[32];
-  std::string note[16];
+  std::vector<QuotedRow> refusal;
+  std::vector<QuotedRow> note;
   static_assert(static_cast<int>(Refusal::FriendAreaRankTooLow) < 32 && static_cast<int>(Note::SpecialFlag) < 16);
 
   JsonPieces() {
@@ -114,11 +111,11 @@ struct JsonPieces {
     }
     for (int r = 0; r < 32; ++r) {
       const char* name = RefusalName(static_cast<Refusal>(r));
-      refusal[r] = name != nullptr ? Quoted(name) : "null";
+      refusal.emplace_back(name != nullptr ? Quoted(name) : "null");
     }
     for (int n = 0; n < 16; ++n) {
       const char* name = NoteName(static_cast<Note>(n));
-      note[n] = name != nullptr ? Quoted(name) : "null";
+      note.emplace_back(name != nullptr ? Quoted(name) : "null");
     }
   }
 };
@@ -168,9 +165,9 @@ bool IsPlainJson(std::string_view text) {
 }
 
 // A catalog row's text, or null for an index that names no row.
-const QuotedRow& Row(const std::vector<QuotedRow>& rows, int32_t row) {
+const QuotedRow& Row(const JsonPieces& pieces, const std::vector<QuotedRow>& rows, int32_t row) {
   if (row >= 0 && static_cast<std::size_t>(row) < rows.size()) return rows[static_cast<std::size_t>(row)];
-  return Pieces().none;
+  return pieces.none;
 }
 
 // The digits of 0..999, with their count in the last byte.
@@ -185,122 +182,148 @@ constexpr std::array<std::array<char, 4>, 1000> kSmallNumbers = [] {
   return numbers;
 }();
 
-// Short pieces laid out in a buffer on the stack, then appended to the record at once. The pieces
-// of a record between its input and its verdict's text take at most about 2,500 bytes (13 numbers,
-// 8 catalog texts of at most 30 bytes of Shift-JIS each, quoted); more than the buffer holds would be
-// a fault of this program, not of its input: a text of the input's own (its line, its
-// file's name) is laid out here only when it is short.
+// A record's short pieces are laid out in a buffer on the stack, then appended to the record at once:
+// a few dozen short appends cost more than their bytes. Each piece is put at a cursor, a pointer
+// that the caller keeps in a variable of its own and each Put returns moved on: a pointer kept in the
+// buffer's object would be reloaded after every byte stored, since a store of a char may change any
+// object. The puts check no room: every piece is of bounded size (a name, a number, a catalog row's
+// slot, an alphabet character, or a text of the input's own only where it is at most
+// kLongestLaidOut bytes), and the buffer holds the most that a record's pieces take (kRecordRoom).
+constexpr std::size_t kLongestLaidOut = 256;  // a file's name, an input, an error laid out; longer ones go past
+constexpr std::size_t kLaidOutText = kLongestLaidOut + 2 + 32;  // quoted, and its name and comma with it
+constexpr std::size_t kNumberRoom = 20 + 32;  // the longest number, and its name
+constexpr std::size_t kRecordRoom =
+    1 + 3 * kLaidOutText + kNumberRoom                       // {, file, input, error, line
+    + kNumberRoom + 32 + 4 * kPasswordBytes + 2              // status, password
+    + 13 * kNumberRoom + 8 * (QuotedRow::kSlot + 32)         // fields, texts
+    + 64 + 2 * (QuotedRow::kSlot + 16);                      // the verdict's beginning
+static_assert(kRecordRoom <= 4096);
+
 class CRecordPieces {
  public:
-  void Put(std::string_view text) {
-    if (text.size() > static_cast<std::size_t>(m_end - m_at)) throw std::length_error("a JSON record's pieces");
-    std::memcpy(m_at, text.data(), text.size());
-    m_at += text.size();
+  char* Start() { return m_buffer; }
+  // What is laid out up to at, appended to out; the cursor back at the buffer's start.
+  char* AppendTo(std::string& out, const char* at) {
+    out.append(m_buffer, static_cast<std::size_t>(at - m_buffer));
+    return m_buffer;
   }
-  void Put(char c) { Put(std::string_view(&c, 1)); }
-  // A name of the record's, its length known here, so that the copy is a few moves.
-  template <std::size_t N>
-  void PutName(const char (&name)[N]) {
-    if (static_cast<std::size_t>(m_end - m_at) < N - 1) throw std::length_error("a JSON record's pieces");
-    std::memcpy(m_at, name, N - 1);
-    m_at += N - 1;
-  }
-  void Put(const QuotedRow& row) {
-    if (!row.longer.empty()) return Put(row.longer);
-    if (static_cast<std::size_t>(m_end - m_at) < QuotedRow::kSlot) throw std::length_error("a JSON record's pieces");
-    std::memcpy(m_at, row.slot.data(), QuotedRow::kSlot);
-    m_at += row.size;
-  }
-  // size bytes of the 4 at bytes, copied as 4 in one move.
-  void PutShort(const char (&bytes)[4], std::size_t size) {
-    if (m_end - m_at < 4) throw std::length_error("a JSON record's pieces");
-    std::memcpy(m_at, bytes, 4);
-    m_at += size;
-  }
-  void Number(int32_t value) {
-    if (m_end - m_at < 11) throw std::length_error("a JSON record's pieces");
-    // Most fields are below a thousand: their digits come from a table, copied as 4 bytes.
-    if (value >= 0 && value < static_cast<int32_t>(kSmallNumbers.size())) {
-      std::memcpy(m_at, kSmallNumbers[static_cast<std::size_t>(value)].data(), 4);
-      m_at += kSmallNumbers[static_cast<std::size_t>(value)][3];
-      return;
-    }
-    m_at = std::to_chars(m_at, m_end, value).ptr;
-  }
-  void Number(uint64_t value) {
-    if (m_end - m_at < 20) throw std::length_error("a JSON record's pieces");
-    m_at = std::to_chars(m_at, m_end, value).ptr;
-  }
-  // A JSON string of the text (AppendJsonString): laid out here where it is plain and short, else
-  // written to out after what is here. Short, not merely fitting: the pieces that follow it count on
-  // the room a record's fixed pieces take, which a long input or file name laid out here would use up.
-  void PutString(std::string& out, std::string_view utf8, bool knownValidUtf8) {
-    if (knownValidUtf8 && utf8.size() <= kLongestLaidOut && IsPlainJson(utf8)) {
-      Put('"');
-      Put(utf8);
-      Put('"');
-      return;
-    }
-    AppendTo(out);
-    Clear();
-    AppendJsonString(out, utf8, knownValidUtf8);
-  }
-  void AppendTo(std::string& out) const { out.append(m_buffer, static_cast<std::size_t>(m_at - m_buffer)); }
-  void Clear() { m_at = m_buffer; }
 
  private:
-  // A record lays out at most three texts (its file, its input, its error), each of at most this.
-  static constexpr std::size_t kLongestLaidOut = 256;
   char m_buffer[4096];
-  char* m_at = m_buffer;
-  char* const m_end = m_buffer + sizeof m_buffer;
 };
 
-// The record's beginning, up to its status, laid out in piece; a text that needs escaping, or that
-// is too long for piece, is written to out after what piece holds.
-void AppendBegin(std::string& out, CRecordPieces& piece, const JsonOrigin& origin, int status) {
-  piece.Put('{');
+char* Put(char* at, char c) {
+  *at = c;
+  return at + 1;
+}
+char* Put(char* at, std::string_view text) {
+  std::memcpy(at, text.data(), text.size());
+  return at + text.size();
+}
+// A name of the record's, its length known here, so that the copy is a few moves.
+template <std::size_t N>
+char* PutName(char* at, const char (&name)[N]) {
+  std::memcpy(at, name, N - 1);
+  return at + N - 1;
+}
+char* Put(char* at, const QuotedRow& row) {
+  std::memcpy(at, row.slot.data(), QuotedRow::kSlot);
+  return at + row.size;
+}
+char* Number(char* at, int32_t value) {
+  // Most fields are below a thousand: their digits come from a table, copied as 4 bytes.
+  if (value >= 0 && value < static_cast<int32_t>(kSmallNumbers.size())) {
+    std::memcpy(at, kSmallNumbers[static_cast<std::size_t>(value)].data(), 4);
+    return at + kSmallNumbers[static_cast<std::size_t>(value)][3];
+  }
+  return std::to_chars(at, at + 11, value).ptr;
+}
+char* Number(char* at, uint64_t value) { return std::to_chars(at, at + 20, value).ptr; }
+
+// A JSON string of the text (AppendJsonString): laid out at the cursor where it is plain and short,
+// else written to out after what is laid out, the cursor then back at the buffer's start. Short, not
+// merely fitting: the room the pieces after it count on is what kRecordRoom reckons.
+char* PutString(std::string& out, CRecordPieces& pieces, char* at, std::string_view utf8, bool knownValidUtf8) {
+  if (knownValidUtf8 && utf8.size() <= kLongestLaidOut && IsPlainJson(utf8)) {
+    return Put(Put(Put(at, '"'), utf8), '"');
+  }
+  at = pieces.AppendTo(out, at);
+  AppendJsonString(out, utf8, knownValidUtf8);
+  return at;
+}
+
+// The record's beginning, up to its status.
+char* PutBegin(std::string& out, CRecordPieces& pieces, char* at, const JsonOrigin& origin, int status) {
+  at = Put(at, '{');
   if (!origin.file.empty()) {
-    piece.PutName("\"file\":");
-    piece.PutString(out, origin.file, origin.fileIsValidUtf8);
-    piece.Put(',');
+    at = PutName(at, "\"file\":");
+    at = Put(PutString(out, pieces, at, origin.file, origin.fileIsValidUtf8), ',');
   }
   if (origin.line != 0) {
-    piece.PutName("\"line\":");
-    piece.Number(static_cast<uint64_t>(origin.line));
-    piece.Put(',');
+    at = PutName(at, "\"line\":");
+    at = Put(Number(at, static_cast<uint64_t>(origin.line)), ',');
   }
   if (origin.hasInput) {
-    piece.PutName("\"input\":");
+    at = PutName(at, "\"input\":");
     // A password as shown is double-byte characters only, none of which needs escaping.
-    if (origin.inputIsPassword) {
-      piece.Put('"');
-      piece.Put(origin.inputUtf8);
-      piece.Put('"');
+    if (origin.inputIsPassword && origin.inputUtf8.size() <= kLongestLaidOut) {
+      at = Put(Put(Put(at, '"'), origin.inputUtf8), '"');
     } else {
-      piece.PutString(out, origin.inputUtf8, origin.inputIsValidUtf8);
+      at = PutString(out, pieces, at, origin.inputUtf8, origin.inputIsValidUtf8);
     }
-    piece.Put(',');
+    at = Put(at, ',');
   }
-  piece.PutName("\"status\":");
-  piece.Number(status);
+  at = PutName(at, "\"status\":");
+  return Number(at, status);
 }
 
 // The password's text from its alphabet characters: a 19-character password is 38 bytes of
-// Shift-JIS, each character an alphabet entry. False, with nothing written, for a text of other
+// Shift-JIS, each character an alphabet entry. Null, with nothing laid out, for a text of other
 // characters.
-bool AppendPassword(CRecordPieces& piece, const JsonPieces& pieces, std::string_view shiftJis) {
+char* PutPassword(char* at, const JsonPieces& pieces, std::string_view shiftJis) {
   std::size_t entries[kPasswordBytes / 2];
-  if (shiftJis.size() != kPasswordBytes) return false;
+  if (shiftJis.size() != kPasswordBytes) return nullptr;
   for (std::size_t i = 0; i < kPasswordBytes / 2; ++i) {
     const int entry = pieces.Entry(static_cast<unsigned char>(shiftJis[2 * i]), static_cast<unsigned char>(shiftJis[2 * i + 1]));
-    if (entry < 0) return false;
+    if (entry < 0) return nullptr;
     entries[i] = static_cast<std::size_t>(entry);
   }
-  piece.Put('"');
-  for (std::size_t entry : entries) piece.PutShort(pieces.alphabet[entry].bytes, pieces.alphabet[entry].size);
-  piece.Put('"');
-  return true;
+  at = Put(at, '"');
+  // At most 4 bytes each, copied as 4 in one move.
+  for (std::size_t entry : entries) {
+    std::memcpy(at, pieces.alphabet[entry].bytes, 4);
+    at += pieces.alphabet[entry].size;
+  }
+  return Put(at, '"');
+}
+
+// The verdict up to its text: {"accepted":…,"refusal":…,"note":…,"text":
+char* PutVerdictBegin(char* at, const JsonPieces& pieces, const MissionVerdict& verdict) {
+  at = PutName(at, "{\"accepted\":");
+  at = verdict.Accepted() ? PutName(at, "true") : PutName(at, "false");
+  at = PutName(at, ",\"refusal\":");
+  at = Put(at, pieces.refusal[static_cast<std::size_t>(verdict.refusal) & 31]);
+  at = PutName(at, ",\"note\":");
+  at = Put(at, pieces.note[static_cast<std::size_t>(verdict.note) & 15]);
+  return PutName(at, ",\"text\":");
+}
+
+// A JSON string of the verdict's text in words, quotes included, and the verdict's closing brace:
+// written in place, escaped afterwards only if it holds what needs it, which the program's own texts
+// never do.
+void AppendVerdictTextAndEnd(std::string& out, const MissionVerdict& verdict, const MailFields& judged, bool analysed) {
+  const std::size_t start = out.size();
+  out += '"';
+  AppendVerdictTextUtf8(out, verdict, judged, analysed);
+  const std::string_view text = std::string_view(out).substr(start + 1);
+  if (IsPlainJson(text)) {
+    out += "\"}"sv;
+    return;
+  }
+  const std::string raw(text);
+  out.resize(start);
+  AppendJsonString(out, raw, false);
+  out += '}';
 }
 
 }  // namespace
@@ -337,117 +360,74 @@ void AppendJsonString(std::string& out, std::string_view utf8, bool knownValidUt
 }
 
 void AppendPasswordUtf8(std::string& out, std::string_view shiftJis) {
-  CRecordPieces piece;
-  if (!AppendPassword(piece, Pieces(), shiftJis)) {
+  CRecordPieces pieces;
+  char* const at = PutPassword(pieces.Start(), Pieces(), shiftJis);
+  if (at == nullptr) {
     out += Utf8FromCore(shiftJis);
     return;
   }
   // Without the quotes that a JSON string has.
-  const std::size_t start = out.size();
-  piece.AppendTo(out);
-  out.erase(start, 1);
-  out.pop_back();
+  out.append(pieces.Start() + 1, at - 1);
 }
-
-
-namespace {
-
-// A JSON string of the verdict's text in words, quotes included: written in place, escaped
-// afterwards only if it holds what needs it.
-void AppendJsonVerdictText(std::string& out, const MissionVerdict& verdict, const MailFields& judged, bool analysed) {
-  // The text goes straight into the record, and is escaped there only if it needs it, which the
-  // program's own texts never do.
-  const std::size_t start = out.size();
-  out += '"';
-  AppendVerdictTextUtf8(out, verdict, judged, analysed);
-  const std::string_view text = std::string_view(out).substr(start + 1);
-  if (IsPlainJson(text)) {
-    out += '"';
-    return;
-  }
-  const std::string raw(text);
-  out.resize(start);
-  AppendJsonString(out, raw, false);
-}
-
-}  // namespace
 
 void AppendJsonMission(std::string& out, const JsonOrigin& origin, const MissionRecord& record, bool withFields) {
   const JsonPieces& pieces = Pieces();
-  // Up to the verdict's text, every piece is one of a known few, a number or a plain text: laid out
-  // on the stack and appended at once, since a few dozen short appends cost more than their bytes.
-  CRecordPieces piece;
-  AppendBegin(out, piece, origin, static_cast<int>(record.status));
-  piece.Put(",\"password\":"sv);
+  // Up to the verdict's text, every piece is one of a known few, a number or a plain text.
+  CRecordPieces buffer;
+  char* at = PutBegin(out, buffer, buffer.Start(), origin, static_cast<int>(record.status));
+  at = PutName(at, ",\"password\":");
   // A password typed as shown is its own text: quoted as it came, with nothing to escape.
   if (origin.inputIsPassword && origin.inputUtf8.size() + 2 <= 4 * kPasswordBytes) {
-    piece.Put('"');
-    piece.Put(origin.inputUtf8);
-    piece.Put('"');
-  } else if (!AppendPassword(piece, pieces, record.password)) {
-    piece.AppendTo(out);
+    at = Put(Put(Put(at, '"'), origin.inputUtf8), '"');
+  } else if (char* const past = PutPassword(at, pieces, record.password); past != nullptr) {
+    at = past;
+  } else {
+    at = buffer.AppendTo(out, at);
     AppendJsonString(out, Utf8FromCore(record.password), true);
-    piece.Clear();
   }
   if (withFields) {
     const MailFields& f = record.fields;
-    const auto field = [&piece](const auto& name, int32_t value) {
-      piece.PutName(name);
-      piece.Number(value);
-    };
-    field(",\"fields\":{\"objective\":", f.objective);
-    field(",\"specialFlag\":", f.specialFlag);
-    field(",\"client\":", f.client);
-    field(",\"target\":", f.target);
-    field(",\"item\":", f.item);
-    field(",\"rewardCode\":", f.rewardCode);
-    field(",\"rewardItem\":", f.rewardItem);
-    field(",\"rewardArea\":", f.rewardArea);
-    field(",\"mailText\":", f.mailText);
-    field(",\"mailId\":", f.mailId);
-    field(",\"dungeon\":", f.dungeon);
-    field(",\"floor\":", f.floor);
-    field(",\"checksum\":", f.checksum);
-    const auto text = [&piece](const auto& name, const QuotedRow& row) {
-      piece.PutName(name);
-      piece.Put(row);
-    };
-    text("},\"texts\":{\"objective\":", Row(pieces.objective, f.objective));
-    text(",\"client\":", Row(pieces.species, f.client));
-    text(",\"target\":", Row(pieces.species, f.target));
-    text(",\"item\":", Row(pieces.item, f.item));
-    text(",\"rewardCode\":", Row(pieces.payment, f.rewardCode));
-    text(",\"rewardItem\":", Row(pieces.item, f.rewardItem));
-    text(",\"rewardArea\":", Row(pieces.area, f.rewardArea));
-    text(",\"dungeon\":", Row(pieces.dungeon, f.dungeon));
-    piece.Put('}');
+    at = Number(PutName(at, ",\"fields\":{\"objective\":"), f.objective);
+    at = Number(PutName(at, ",\"specialFlag\":"), f.specialFlag);
+    at = Number(PutName(at, ",\"client\":"), f.client);
+    at = Number(PutName(at, ",\"target\":"), f.target);
+    at = Number(PutName(at, ",\"item\":"), f.item);
+    at = Number(PutName(at, ",\"rewardCode\":"), f.rewardCode);
+    at = Number(PutName(at, ",\"rewardItem\":"), f.rewardItem);
+    at = Number(PutName(at, ",\"rewardArea\":"), f.rewardArea);
+    at = Number(PutName(at, ",\"mailText\":"), f.mailText);
+    at = Number(PutName(at, ",\"mailId\":"), f.mailId);
+    at = Number(PutName(at, ",\"dungeon\":"), f.dungeon);
+    at = Number(PutName(at, ",\"floor\":"), f.floor);
+    at = Number(PutName(at, ",\"checksum\":"), f.checksum);
+    at = Put(PutName(at, "},\"texts\":{\"objective\":"), Row(pieces, pieces.objective, f.objective));
+    at = Put(PutName(at, ",\"client\":"), Row(pieces, pieces.species, f.client));
+    at = Put(PutName(at, ",\"target\":"), Row(pieces, pieces.species, f.target));
+    at = Put(PutName(at, ",\"item\":"), Row(pieces, pieces.item, f.item));
+    at = Put(PutName(at, ",\"rewardCode\":"), Row(pieces, pieces.payment, f.rewardCode));
+    at = Put(PutName(at, ",\"rewardItem\":"), Row(pieces, pieces.item, f.rewardItem));
+    at = Put(PutName(at, ",\"rewardArea\":"), Row(pieces, pieces.area, f.rewardArea));
+    at = Put(PutName(at, ",\"dungeon\":"), Row(pieces, pieces.dungeon, f.dungeon));
+    at = Put(at, '}');
   }
-  piece.Put(",\"verdict\":"sv);
-  piece.AppendTo(out);
-  AppendJsonVerdict(out, record.verdict, record.judged, record.analysed);
+  at = PutVerdictBegin(PutName(at, ",\"verdict\":"), pieces, record.verdict);
+  buffer.AppendTo(out, at);
+  AppendVerdictTextAndEnd(out, record.verdict, record.judged, record.analysed);
   out += "}\n"sv;
 }
 
 void AppendJsonVerdict(std::string& out, const MissionVerdict& verdict, const MailFields& judged, bool analysed) {
-  const JsonPieces& pieces = Pieces();
-  out += "{\"accepted\":"sv;
-  out += verdict.Accepted() ? "true"sv : "false"sv;
-  out += ",\"refusal\":"sv;
-  out += pieces.refusal[static_cast<int>(verdict.refusal) & 31];
-  out += ",\"note\":"sv;
-  out += pieces.note[static_cast<int>(verdict.note) & 15];
-  out += ",\"text\":"sv;
-  AppendJsonVerdictText(out, verdict, judged, analysed);
-  out += '}';
+  CRecordPieces buffer;
+  buffer.AppendTo(out, PutVerdictBegin(buffer.Start(), Pieces(), verdict));
+  AppendVerdictTextAndEnd(out, verdict, judged, analysed);
 }
 
 void AppendJsonFailure(std::string& out, const JsonOrigin& origin, int status, std::string_view errorUtf8,
                        FailureCode code) {
-  CRecordPieces piece;
-  AppendBegin(out, piece, origin, status);
-  piece.PutName(",\"error\":");
-  piece.PutString(out, errorUtf8, true);
-  piece.AppendTo(out);
+  CRecordPieces buffer;
+  char* at = PutBegin(out, buffer, buffer.Start(), origin, status);
+  at = PutString(out, buffer, PutName(at, ",\"error\":"), errorUtf8, true);
+  buffer.AppendTo(out, at);
   out += ",\"errorCode\":\""sv;
   out += FailureCodeName(code);
   out += "\"}\n"sv;
