@@ -133,33 +133,47 @@ constexpr std::array<bool, 256> kPlainByte = [] {
 }();
 
 // True when every byte stands for itself in a JSON string (of valid UTF-8): no quote, backslash or
-// control byte. Eight bytes at a time, by the usual tests for a zero byte and a byte below a bound
-// in a word: the records' texts are long runs of such bytes.
+// control byte. A block of bytes at a time, by the usual tests for a zero byte and a byte below a
+// bound in a word: the records' texts are long runs of such bytes. The last bytes are looked at in
+// one more block that ends with the text, overlapping the one before it, rather than byte by byte.
 bool IsPlainJson(std::string_view text) {
-  constexpr uint64_t kOnes = 0x0101010101010101u;
-  constexpr uint64_t kHighs = 0x8080808080808080u;
-  const auto hasZero = [](uint64_t w) { return (w - kOnes) & ~w & kHighs; };
-  std::size_t i = 0;
+  const char* const data = text.data();
+  const std::size_t size = text.size();
 #if defined(__SSE2__)
   // Sixteen bytes at a time where the processor has the instructions for it, as every x86-64 has.
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i backslash = _mm_set1_epi8('\\');
-  const __m128i lastControl = _mm_set1_epi8(0x1F);
-  for (; i + 16 <= text.size(); i += 16) {
-    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-    const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(w, lastControl), w);
-    const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, backslash));
-    if (_mm_movemask_epi8(_mm_or_si128(control, special)) != 0) return false;
+  if (size >= 16) {
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    const auto special = [&](std::size_t at) {
+      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+      const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(w, lastControl), w);
+      const __m128i escaped = _mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, backslash));
+      return _mm_movemask_epi8(_mm_or_si128(control, escaped)) != 0;
+    };
+    for (std::size_t i = 0; i + 16 <= size; i += 16) {
+      if (special(i)) return false;
+    }
+    return size % 16 == 0 || !special(size - 16);
   }
 #endif
-  for (; i + 8 <= text.size(); i += 8) {
-    uint64_t w;
-    std::memcpy(&w, text.data() + i, 8);
-    const uint64_t control = (w - kOnes * 0x20) & ~w & kHighs;
-    if ((control | hasZero(w ^ (kOnes * '"')) | hasZero(w ^ (kOnes * '\\'))) != 0) return false;
+  if (size >= 8) {
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    constexpr uint64_t kHighs = 0x8080808080808080u;
+    const auto hasZero = [](uint64_t w) { return (w - kOnes) & ~w & kHighs; };
+    const auto special = [&](std::size_t at) {
+      uint64_t w;
+      std::memcpy(&w, data + at, 8);
+      const uint64_t control = (w - kOnes * 0x20) & ~w & kHighs;
+      return (control | hasZero(w ^ (kOnes * '"')) | hasZero(w ^ (kOnes * '\\'))) != 0;
+    };
+    for (std::size_t i = 0; i + 8 <= size; i += 8) {
+      if (special(i)) return false;
+    }
+    return size % 8 == 0 || !special(size - 8);
   }
-  for (; i < text.size(); ++i) {
-    if (!kPlainByte[static_cast<unsigned char>(text[i])]) return false;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (!kPlainByte[static_cast<unsigned char>(data[i])]) return false;
   }
   return true;
 }
@@ -178,6 +192,16 @@ constexpr std::array<std::array<char, 4>, 1000> kSmallNumbers = [] {
     const int count = n >= 100 ? 3 : n >= 10 ? 2 : 1;
     for (int i = count - 1, rest = n; i >= 0; --i, rest /= 10) digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
     digits[3] = static_cast<char>(count);
+  }
+  return numbers;
+}();
+
+// The same numbers with three digits each, zeros before: the last three of a larger one.
+constexpr std::array<std::array<char, 4>, 1000> kThreeDigits = [] {
+  std::array<std::array<char, 4>, 1000> numbers{};
+  for (int n = 0; n < 1000; ++n) {
+    std::array<char, 4>& digits = numbers[static_cast<std::size_t>(n)];
+    for (int i = 2, rest = n; i >= 0; --i, rest /= 10) digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
   }
   return numbers;
 }();
@@ -238,7 +262,14 @@ char* Number(char* at, int32_t value) {
   }
   return std::to_chars(at, at + 11, value).ptr;
 }
-char* Number(char* at, uint64_t value) { return std::to_chars(at, at + 20, value).ptr; }
+// A line's number: below a million, its thousands from the table and then its last three digits.
+char* Number(char* at, uint64_t value) {
+  if (value >= 1000000) return std::to_chars(at, at + 20, value).ptr;
+  if (value < 1000) return Number(at, static_cast<int32_t>(value));
+  at = Number(at, static_cast<int32_t>(value / 1000));
+  std::memcpy(at, kThreeDigits[static_cast<std::size_t>(value % 1000)].data(), 4);
+  return at + 3;
+}
 
 // A JSON string of the text (AppendJsonString): laid out at the cursor where it is plain and short,
 // else written to out after what is laid out, the cursor then back at the buffer's start. Short, not
