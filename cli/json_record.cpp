@@ -254,21 +254,27 @@ char* Put(char* at, const QuotedRow& row) {
   std::memcpy(at, row.slot.data(), QuotedRow::kSlot);
   return at + row.size;
 }
-char* Number(char* at, int32_t value) {
-  // Most fields are below a thousand: their digits come from a table, copied as 4 bytes.
-  if (value >= 0 && value < static_cast<int32_t>(kSmallNumbers.size())) {
-    std::memcpy(at, kSmallNumbers[static_cast<std::size_t>(value)].data(), 4);
-    return at + kSmallNumbers[static_cast<std::size_t>(value)][3];
+// The digits of 0..999 at the cursor, copied as 4 bytes.
+char* SmallNumber(char* at, int32_t value) {
+  std::memcpy(at, kSmallNumbers[static_cast<std::size_t>(value)].data(), 4);
+  return at + kSmallNumbers[static_cast<std::size_t>(value)][3];
+}
+// Below a million (an ID, a line's number): the thousands and then the last three digits.
+char* LargerNumber(char* at, int32_t value) {
+  if (value >= 0 && value < 1000000) {
+    at = SmallNumber(at, value / 1000);
+    std::memcpy(at, kThreeDigits[static_cast<std::size_t>(value % 1000)].data(), 4);
+    return at + 3;
   }
   return std::to_chars(at, at + 11, value).ptr;
 }
-// A line's number: below a million, its thousands from the table and then its last three digits.
+// Most fields are below a thousand: their digits come from the table, the rest's apart.
+char* Number(char* at, int32_t value) {
+  return value >= 0 && value < 1000 ? SmallNumber(at, value) : LargerNumber(at, value);
+}
 char* Number(char* at, uint64_t value) {
-  if (value >= 1000000) return std::to_chars(at, at + 20, value).ptr;
-  if (value < 1000) return Number(at, static_cast<int32_t>(value));
-  at = Number(at, static_cast<int32_t>(value / 1000));
-  std::memcpy(at, kThreeDigits[static_cast<std::size_t>(value % 1000)].data(), 4);
-  return at + 3;
+  if (value < 1000000) return Number(at, static_cast<int32_t>(value));
+  return std::to_chars(at, at + 20, value).ptr;
 }
 
 // A JSON string of the text (AppendJsonString): laid out at the cursor where it is plain and short,
