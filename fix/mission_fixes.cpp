@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
+#include <span>
+#include <utility>
 
 #include "catalogs/catalogs.h"
 #include "codec/game_facts.h"
@@ -18,6 +21,8 @@ using FieldMask = uint32_t;
 
 constexpr FieldMask Bit(FormField field) { return FieldMask{1} << static_cast<int>(field); }
 constexpr FieldMask kEveryField = (FieldMask{1} << kFormFieldCount) - 1;
+// The form's lists, which come before its typed numbers.
+constexpr std::span<const FormFieldInfo> kLists = std::span(kFormFields).first(kFormListCount);
 
 int32_t& ValueIn(MailFormState& form, FormField field) { return form.*FieldInfo(field).member; }
 int32_t ValueOf(const MailFormState& form, FormField field) { return form.*FieldInfo(field).member; }
@@ -39,8 +44,8 @@ Judged JudgeForm(const MailFormState& form) {
 
 FieldMask UsedFields(const MailFormState& form) {
   FieldMask used = 0;
-  for (int i = 0; i < kFormFieldCount; ++i) {
-    if (FieldEnabled(form, static_cast<FormField>(i))) used |= Bit(static_cast<FormField>(i));
+  for (const FormFieldInfo& info : kFormFields) {
+    if (FieldEnabled(form, info.id)) used |= Bit(info.id);
   }
   return used;
 }
@@ -54,11 +59,11 @@ constexpr FormField FieldOfNumber(TypedNumber number) {
   return static_cast<FormField>(static_cast<int>(FormField::kFloor) + static_cast<int>(number));
 }
 
-// The form fields whose values the failing check reads: no fix leaves all of them as they are, for
-// the check would fail again. A typed number the password cannot hold must change whatever else
-// does. The record's target, item, reward item and area come from the objective or the reward type
-// as well as from their own lists.
-FieldMask FieldsTheVerdictReads(const MissionVerdict& verdict) {
+}  // namespace
+
+// The record's target, item, reward item and area come from the objective or the reward type as
+// well as from their own lists.
+uint32_t FieldsTheVerdictReads(const MissionVerdict& verdict) {
   if (verdict.unfitNumbers != 0) {
     FieldMask fields = 0;
     for (const TypedNumberField& n : kTypedNumberFields) {
@@ -92,36 +97,36 @@ FieldMask FieldsTheVerdictReads(const MissionVerdict& verdict) {
   return kEveryField;
 }
 
-// The lists that a refusal names, in the order their rows are offered.
-struct Subject {
-  FormField fields[2];
-  int count;
-};
+namespace {
+
+// The lists that a refusal names, in the order their rows are offered: before the other lists that
+// its check reads. A check that reads one list only (the objective, the dungeon, the client, the
+// reward type) names none, for its rows come in the list's order either way; nor do the refusals
+// that no form brings (a target other than a client who is the one rescued, an area that the
+// reward does not offer).
+using Subject = std::span<const FormField>;
 
 Subject SubjectOf(Refusal refusal) {
   using F = FormField;
+  static constexpr F kDungeonThenObjective[] = {F::kDungeon, F::kObjective};
+  static constexpr F kDungeonThenItem[] = {F::kDungeon, F::kItem};
+  static constexpr F kDungeon[] = {F::kDungeon};
+  static constexpr F kTarget[] = {F::kTarget};
+  static constexpr F kItem[] = {F::kItem};
+  static constexpr F kRewardItem[] = {F::kRewardItem};
   switch (refusal) {
-    case Refusal::Objective: return {{F::kObjective}, 1};
-    case Refusal::DeliverNotAllowed: return {{F::kDungeon, F::kObjective}, 2};
-    case Refusal::Dungeon:
-    case Refusal::FloorBeyondLast:
-    case Refusal::FloorForbidden:
-    case Refusal::FriendAreaRankTooLow: return {{F::kDungeon}, 1};
-    case Refusal::Client: return {{F::kClient}, 1};
-    case Refusal::Target:
-    case Refusal::TargetNotClient: return {{F::kTarget}, 1};
-    case Refusal::MissionItem: return {{F::kItem}, 1};
-    case Refusal::FindItem: return {{F::kDungeon, F::kItem}, 2};
-    case Refusal::RewardCode: return {{F::kRewardType}, 1};
-    case Refusal::RewardItem: return {{F::kRewardItem}, 1};
-    case Refusal::AreaField:
-    case Refusal::FriendAreaNotOffered: return {{F::kRewardArea}, 1};
-    default: return {{}, 0};
+    case Refusal::DeliverNotAllowed: return kDungeonThenObjective;
+    case Refusal::FriendAreaRankTooLow: return kDungeon;
+    case Refusal::Target: return kTarget;
+    case Refusal::MissionItem: return kItem;
+    case Refusal::FindItem: return kDungeonThenItem;
+    case Refusal::RewardItem: return kRewardItem;
+    default: return {};
   }
 }
 
 bool InSubject(const Subject& subject, FormField field) {
-  return std::find(subject.fields, subject.fields + subject.count, field) != subject.fields + subject.count;
+  return std::find(subject.begin(), subject.end(), field) != subject.end();
 }
 
 // Whether a row of a subject list is one the refusal points at. An item that cannot be found points
@@ -133,28 +138,21 @@ bool Pointed(Refusal refusal, const MailFields& record, FormField field, int32_t
   return found != nullptr && found->passes;
 }
 
-// Rows that share their text with another row of the same list get one group number each; a row
-// whose text is its own has -1.
+// Each row of a list stands for its text by the first row with that text: two rows are twins when
+// they are not the same row but stand the same.
 struct TwinGroups {
-  std::vector<int16_t> groupOfRow[kFormListCount];
+  std::vector<int16_t> firstRowOfText[kFormListCount];
 };
 
 const TwinGroups& Twins() {
   static const TwinGroups twins = [] {
     TwinGroups t;
-    for (int list = 0; list < kFormListCount; ++list) {
-      const FormFieldInfo& info = kFormFields[list];
-      std::vector<int16_t>& group = t.groupOfRow[list];
-      group.assign(static_cast<std::size_t>(info.rowCount), -1);
-      for (int32_t a = 0; a < info.rowCount; ++a) {
-        for (int32_t b = a + 1; b < info.rowCount && group[a] < 0; ++b) {
-          if (std::strcmp(info.rows[a], info.rows[b]) == 0) group[a] = static_cast<int16_t>(a);
-        }
-        if (group[a] < 0) {
-          for (int32_t b = 0; b < a; ++b) {
-            if (group[b] >= 0 && std::strcmp(info.rows[a], info.rows[b]) == 0) group[a] = group[b];
-          }
-        }
+    for (const FormFieldInfo& info : kLists) {
+      std::vector<int16_t>& first = t.firstRowOfText[static_cast<int>(info.id)];
+      for (int32_t row = 0; row < info.rowCount; ++row) {
+        int32_t same = 0;
+        while (std::strcmp(info.rows[same], info.rows[row]) != 0) ++same;
+        first.push_back(static_cast<int16_t>(same));
       }
     }
     return t;
@@ -162,10 +160,15 @@ const TwinGroups& Twins() {
   return twins;
 }
 
+const std::vector<int16_t>& FirstRowsOfTexts(FormField list) { return Twins().firstRowOfText[static_cast<int>(list)]; }
+
+// A negative row, cast, is past the end as well.
+bool InList(const std::vector<int16_t>& first, int32_t row) { return static_cast<std::size_t>(row) < first.size(); }
+
 bool AreTwins(FormField list, int32_t a, int32_t b) {
-  const std::vector<int16_t>& group = Twins().groupOfRow[static_cast<int>(list)];
-  const auto rows = static_cast<int32_t>(group.size());
-  return a != b && a >= 0 && b >= 0 && a < rows && b < rows && group[a] >= 0 && group[a] == group[b];
+  const std::vector<int16_t>& first = FirstRowsOfTexts(list);
+  return a != b && InList(first, a) && InList(first, b) &&
+         first[static_cast<std::size_t>(a)] == first[static_cast<std::size_t>(b)];
 }
 
 constexpr int32_t kLargestFittingFloor = (int32_t{1} << field_width::kFloor) - 1;
@@ -177,14 +180,17 @@ constexpr int32_t kLargestFittingFloor = (int32_t{1} << field_width::kFloor) - 1
 template <typename Visit>
 bool VisitChanges(const MailFormState& form, const Judged& judged, FieldMask fields, Visit&& visit) {
   if (fields & Bit(FormField::kFloor)) {
+    // Floor 0 is never a fix, for it wants one itself. The search starts one floor from the form's,
+    // or at the nearest floor that a password holds when the form's is beyond them.
+    constexpr int64_t kFirstFloor = 1;
     const int64_t current = form.m_nFloor;
-    const int64_t start = current > kLargestFittingFloor ? current - kLargestFittingFloor : current < 0 ? -current : 0;
     const auto offer = [&](int64_t floor) {
-      return floor >= 0 && floor <= kLargestFittingFloor && floor != current &&
+      return floor >= kFirstFloor && floor <= kLargestFittingFloor &&
              visit(FixChange{FormField::kFloor, form.m_nFloor, static_cast<int32_t>(floor)});
     };
-    for (int64_t d = start; current - d >= 0 || current + d <= kLargestFittingFloor; ++d) {
-      if (offer(current - d) || (d != 0 && offer(current + d))) return true;
+    for (int64_t d = std::max({current - kLargestFittingFloor, kFirstFloor - current, int64_t{1}});
+         current - d >= kFirstFloor || current + d <= kLargestFittingFloor; ++d) {
+      if (offer(current - d) || offer(current + d)) return true;
     }
   }
   for (const TypedNumberField& n : kTypedNumberFields) {
@@ -198,16 +204,15 @@ bool VisitChanges(const MailFormState& form, const Judged& judged, FieldMask fie
 
   const Refusal refusal = judged.verdict.refusal;
   const Subject subject = SubjectOf(refusal);
-  for (int list = 0; list < kFormListCount; ++list) {
-    const FormField field = static_cast<FormField>(list);
+  for (const FormFieldInfo& list : kLists) {
+    const FormField field = list.id;
     if (!(fields & Bit(field))) continue;
     const int32_t current = ValueOf(form, field);
     for (int32_t row = 0; row < FieldInfo(field).rowCount; ++row) {
       if (AreTwins(field, current, row) && visit(FixChange{field, current, row})) return true;
     }
   }
-  for (int s = 0; s < subject.count; ++s) {
-    const FormField field = subject.fields[s];
+  for (const FormField field : subject) {
     if (!(fields & Bit(field))) continue;
     const int32_t current = ValueOf(form, field);
     for (int32_t row = 0; row < FieldInfo(field).rowCount; ++row) {
@@ -215,8 +220,8 @@ bool VisitChanges(const MailFormState& form, const Judged& judged, FieldMask fie
       if (visit(FixChange{field, current, row})) return true;
     }
   }
-  for (int list = 0; list < kFormListCount; ++list) {
-    const FormField field = static_cast<FormField>(list);
+  for (const FormFieldInfo& list : kLists) {
+    const FormField field = list.id;
     if (!(fields & Bit(field))) continue;
     const int32_t current = ValueOf(form, field);
     const bool subjectList = InSubject(subject, field);
@@ -242,43 +247,18 @@ bool MayBeTaken(const MailFormState& changed, const FixChange& change) {
 // Whether a change that still wants a fix rules out its whole field: the check that now fails reads none of the
 // changed fields, so it fails whatever value the field takes.
 bool RulesOutField(const MissionVerdict& verdict, FieldMask changed) {
-  return (FieldsTheVerdictReads(verdict) & changed) == 0;
+  return !(FieldsTheVerdictReads(verdict) & changed);
 }
 
 // Which single changes alone make a mission the game takes, kept from the one-change search so that
-// a two-change fix is known to need both of its changes without judging each again. Lists and the
-// floor by value; 文面 and ID have one such value at most.
+// a two-change fix is known to need both of its changes without judging each again.
 class CSingleChanges {
  public:
-  CSingleChanges() {
-    for (int i = 0; i < kFormFieldCount; ++i) {
-      const FormFieldInfo& info = kFormFields[i];
-      const int32_t values = info.kind == FieldKind::kList       ? info.rowCount
-                             : info.id == FormField::kFloor ? kLargestFittingFloor + 1
-                                                            : 0;
-      m_byValue[static_cast<std::size_t>(i)].assign(static_cast<std::size_t>(values), false);
-    }
-  }
-  void Add(const FixChange& change) {
-    std::vector<bool>& values = m_byValue[static_cast<std::size_t>(change.field)];
-    if (change.to >= 0 && static_cast<std::size_t>(change.to) < values.size()) {
-      values[static_cast<std::size_t>(change.to)] = true;
-    } else {
-      m_others.push_back(change);
-    }
-  }
-  bool Taken(const FixChange& change) const {
-    const std::vector<bool>& values = m_byValue[static_cast<std::size_t>(change.field)];
-    if (change.to >= 0 && static_cast<std::size_t>(change.to) < values.size()) {
-      return values[static_cast<std::size_t>(change.to)];
-    }
-    return std::any_of(m_others.begin(), m_others.end(),
-                       [&](const FixChange& c) { return c.field == change.field && c.to == change.to; });
-  }
+  void Add(const FixChange& change) { m_taken.emplace(change.field, change.to); }
+  bool Taken(const FixChange& change) const { return m_taken.contains({change.field, change.to}); }
 
  private:
-  std::array<std::vector<bool>, kFormFieldCount> m_byValue;
-  std::vector<FixChange> m_others;
+  std::set<std::pair<FormField, int32_t>> m_taken;
 };
 
 class CFixSearch {
@@ -382,12 +362,9 @@ bool WantsFix(const MissionVerdict& verdict) {
 std::vector<MissionFix> FixMission(const MailFormState& form, int maxFixes) { return CFixSearch(form, maxFixes).Run(); }
 
 bool RowHasTwin(FormField list, int32_t row) {
-  const FormFieldInfo& info = FieldInfo(list);
-  if (info.kind != FieldKind::kList) return false;
-  for (int32_t other = 0; other < info.rowCount; ++other) {
-    if (AreTwins(list, row, other)) return true;
-  }
-  return false;
+  if (FieldInfo(list).kind != FieldKind::kList) return false;
+  const std::vector<int16_t>& first = FirstRowsOfTexts(list);
+  return InList(first, row) && std::count(first.begin(), first.end(), first[static_cast<std::size_t>(row)]) > 1;
 }
 
 }  // namespace quorvel

@@ -58,6 +58,12 @@ bool WantsFix(const MissionVerdict& verdict);
 // The fixes of a form, best first, at most maxFixes; none when its verdict wants none.
 std::vector<MissionFix> FixMission(const MailFormState& form, int maxFixes = kMaxMissionFixes);
 
+// The form fields whose values a verdict's failing check reads, one bit (1 << FormField) each: no fix
+// leaves all of them as they are, for the check would fail again. A typed number the password cannot
+// hold must change whatever else does; a mission taken with floor 0 wants its floor changed; a check
+// that the form's own rows never fail (the checksum, the mail type, the special flag) names every field.
+uint32_t FieldsTheVerdictReads(const MissionVerdict& verdict);
+
 // Whether another row of the list has the same text.
 bool RowHasTwin(FormField list, int32_t row);
 

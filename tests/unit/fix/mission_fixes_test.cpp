@@ -199,8 +199,23 @@ std::map<std::string, std::vector<MailFormState>> SeededForms(int perKind) {
   return byKind;
 }
 
+// Forms that the seeded ones seldom or never are: an objective beyond the list, "deliver" where
+// items may not be taken (objective changes fix it as well as dungeon changes), and in hidden mode a
+// negative 文面 or ID.
+std::vector<MailFormState> HandMadeForms() {
+  MailFormState beyond, deliver, text, id;
+  beyond.m_nObjective = kObjectiveRows;
+  deliver.m_nObjective = 4;  // アイテムを届けて, which きよらかなもり (row 62) refuses
+  deliver.m_nDungeon = 62;
+  text.m_bHiddenMode = id.m_bHiddenMode = 1;
+  text.m_nMailText = -2;
+  id.m_nMailId = -1;
+  return {beyond, deliver, text, id};
+}
+
 TEST(MissionFixes, OneChangeFixesAreBruteForcesOnEveryKindOfRefusal) {
-  const auto byKind = SeededForms(8);
+  auto byKind = SeededForms(8);
+  for (const MailFormState& form : HandMadeForms()) byKind[KindOf(form) + ", made by hand"].push_back(form);
   // Every refusal that the form's own rows and numbers can bring, and the two notes. (Its four
   // areas are all offered with the friend-area reward, and its objective and reward rows all known.)
   for (Refusal r : {Refusal::DeliverNotAllowed, Refusal::Dungeon, Refusal::FloorBeyondLast, Refusal::FloorForbidden,
@@ -225,6 +240,9 @@ TEST(MissionFixes, OneChangeFixesAreBruteForcesOnEveryKindOfRefusal) {
         twoChangeFixes += fix.changeCount == 2;
       }
       EXPECT_EQ(got, expected);
+      // No single change outside the fields the failing check reads makes a mission the game takes.
+      const uint32_t reads = FieldsTheVerdictReads(JudgeCreatedMission(MailFieldsFromForm(form)));
+      for (const Single& s : oracle) EXPECT_TRUE(reads >> static_cast<int>(s.field) & 1) << FieldInfo(s.field).name;
       if (oracle.size() >= kMaxMissionFixes) {
         EXPECT_EQ(fixes.size(), got.size()) << "two changes where one would do";
       }
@@ -234,6 +252,64 @@ TEST(MissionFixes, OneChangeFixesAreBruteForcesOnEveryKindOfRefusal) {
   for (const auto& entry : byKind) std::cout << " [" << entry.first << "]";
   std::cout << "\n";
   EXPECT_GT(twoChangeFixes, 0);
+}
+
+// The fields each failing check reads, from the checks as the game makes them: the objective and the
+// reward type choose which target, item, reward item and area the record carries, so they count
+// wherever those do. A typed number the password cannot hold is all that counts while there is one.
+TEST(MissionFixes, EachCheckNamesTheFieldsItReads) {
+  const auto verdict = [](Refusal refusal, Note note = Note::None, uint8_t unfit = 0) {
+    MissionVerdict v;
+    v.refusal = refusal;
+    v.note = note;
+    v.noteBits = note == Note::None ? 0 : static_cast<uint8_t>(1u << static_cast<int>(note));
+    v.unfitNumbers = unfit;
+    return v;
+  };
+  const auto unfit = [](std::initializer_list<TypedNumber> numbers) {
+    uint8_t bits = 0;
+    for (TypedNumber n : numbers) bits |= static_cast<uint8_t>(1u << static_cast<int>(n));
+    return bits;
+  };
+  const std::vector<F> every = {F::kObjective, F::kClient,     F::kTarget,  F::kItem,
+                                F::kRewardType, F::kRewardItem, F::kRewardArea, F::kDungeon,
+                                F::kFloor,     F::kMailText,   F::kMailId};
+  const struct {
+    MissionVerdict verdict;
+    std::vector<F> fields;
+  } cases[] = {
+      {verdict(Refusal::None), {}},
+      {verdict(Refusal::None, Note::FloorZero), {F::kFloor}},
+      {verdict(Refusal::None, Note::TargetZero), {}},
+      {verdict(Refusal::None, Note::NumberReadOtherwise, unfit({TypedNumber::MailText})), {F::kMailText}},
+      {verdict(Refusal::Dungeon, Note::None, unfit({TypedNumber::MailId})), {F::kMailId}},
+      {verdict(Refusal::None, Note::None, unfit({TypedNumber::Floor, TypedNumber::MailId})), {F::kFloor, F::kMailId}},
+      {verdict(Refusal::Checksum), every},
+      {verdict(Refusal::MailType), every},
+      {verdict(Refusal::SpecialFlag), every},
+      {verdict(Refusal::Objective), {F::kObjective}},
+      {verdict(Refusal::DeliverNotAllowed), {F::kObjective, F::kDungeon}},
+      {verdict(Refusal::Dungeon), {F::kDungeon}},
+      {verdict(Refusal::FloorBeyondLast), {F::kDungeon, F::kFloor}},
+      {verdict(Refusal::FloorForbidden), {F::kDungeon, F::kFloor}},
+      {verdict(Refusal::Client), {F::kClient}},
+      {verdict(Refusal::Target), {F::kObjective, F::kClient, F::kTarget}},
+      {verdict(Refusal::TargetNotClient), {F::kObjective, F::kClient, F::kTarget}},
+      {verdict(Refusal::MissionItem), {F::kObjective, F::kItem}},
+      {verdict(Refusal::FindItem), {F::kObjective, F::kItem, F::kDungeon}},
+      {verdict(Refusal::RewardCode), {F::kRewardType}},
+      {verdict(Refusal::RewardItem), {F::kRewardType, F::kRewardItem}},
+      {verdict(Refusal::AreaField), {F::kRewardType, F::kRewardArea}},
+      {verdict(Refusal::FriendAreaNotOffered), {F::kRewardType, F::kRewardArea}},
+      {verdict(Refusal::FriendAreaRankTooLow), {F::kObjective, F::kRewardType, F::kDungeon, F::kFloor}},
+  };
+  for (const auto& c : cases) {
+    uint32_t expected = 0;
+    for (F field : c.fields) expected |= 1u << static_cast<int>(field);
+    EXPECT_EQ(FieldsTheVerdictReads(c.verdict), expected)
+        << "refusal " << static_cast<int>(c.verdict.refusal) << ", note " << static_cast<int>(c.verdict.note)
+        << ", unfit " << static_cast<int>(c.verdict.unfitNumbers);
+  }
 }
 
 TEST(MissionFixes, NoneForAMissionTheGameTakes) {
@@ -268,11 +344,49 @@ TEST(MissionFixes, TheNearestFloorAndATwinComeFirst) {
   EXPECT_EQ(FixInWordsUtf8(fixes[0]), Utf8(u8"ダンジョンをとおぼえのもり（53）に"));
 }
 
+// An objective beyond the list, with a target that no mission rescues (row 210): the objectives that
+// use no target fix it alone; the two that rescue or escort a target fix it with the first target
+// row that then makes a mission the game takes. The same, searched here row by row.
+TEST(MissionFixes, AnObjectiveThatNamesATargetComesWithATargetChange) {
+  MailFormState form;
+  form.m_nObjective = kObjectiveRows;
+  form.m_nTarget = 210;
+  ASSERT_EQ(JudgeCreatedMission(MailFieldsFromForm(form)).refusal, Refusal::Objective);
+  std::vector<std::vector<std::pair<F, int32_t>>> singles, pairs;
+  for (int32_t objective = 0; objective < kObjectiveRows; ++objective) {
+    MailFormState changed = form;
+    changed.m_nObjective = objective;
+    if (Taken(changed)) {
+      singles.push_back({{F::kObjective, objective}});
+      continue;
+    }
+    for (int32_t target = 0; target < kSpeciesRows; ++target) {
+      changed.m_nTarget = target;
+      if (Taken(changed)) {
+        pairs.push_back({{F::kObjective, objective}, {F::kTarget, target}});
+        break;
+      }
+    }
+  }
+  ASSERT_FALSE(pairs.empty());
+  std::vector<std::vector<std::pair<F, int32_t>>> expected = singles, got;
+  expected.insert(expected.end(), pairs.begin(), pairs.end());
+  const std::vector<MissionFix> fixes = FixMission(form);
+  ExpectSoundFixes(form, fixes);
+  for (const MissionFix& fix : fixes) {
+    got.emplace_back();
+    for (const FixChange& c : fix.Changes()) got.back().emplace_back(c.field, c.to);
+  }
+  EXPECT_EQ(got, expected);
+}
+
 TEST(MissionFixes, TwoChangesInWords) {
   MissionFix fix;
   fix.changes = {FixChange{F::kClient, 0, 25}, FixChange{F::kMailId, 70000, 65535}};
   fix.changeCount = 2;
   EXPECT_EQ(FixInWordsUtf8(fix), Utf8(u8"依頼主を") + std::string(SpeciesCatalogUtf8[25]) + Utf8(u8"に、IDを６５５３５に"));
+  // Row 0 is a row like any other.
+  EXPECT_EQ(FixChangeInWordsUtf8(FixChange{F::kDungeon, 5, 0}), Utf8(u8"ダンジョンを") + DungeonCatalogUtf8[0] + Utf8(u8"に"));
   EXPECT_FALSE(RowHasTwin(F::kClient, 25));
   EXPECT_TRUE(RowHasTwin(F::kClient, 413));
 }
@@ -282,10 +396,30 @@ TEST(MissionFixes, AskedForFewerGivesTheFirstOfThem) {
   tooDeep.m_nDungeon = 2;
   tooDeep.m_nFloor = 12;
   const std::vector<MissionFix> all = FixMission(tooDeep);
-  const std::vector<MissionFix> five = FixMission(tooDeep, 5);
-  ASSERT_EQ(five.size(), 5u);
-  for (std::size_t i = 0; i < five.size(); ++i) EXPECT_EQ(five[i].password, all[i].password);
+  for (int fewer : {1, 5}) {
+    const std::vector<MissionFix> first = FixMission(tooDeep, fewer);
+    ASSERT_EQ(first.size(), static_cast<std::size_t>(fewer));
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].password, all[i].password);
+  }
   EXPECT_TRUE(FixMission(tooDeep, 0).empty());
+}
+
+// Every row of every list against a search of the list's texts; a typed number has no twins.
+TEST(MissionFixes, ARowHasATwinWhereAnotherRowHasItsText) {
+  int twins = 0;
+  for (int i = 0; i < kFormFieldCount; ++i) {
+    const F field = static_cast<F>(i);
+    const FormFieldInfo& info = FieldInfo(field);
+    for (int32_t row = -1; row <= info.rowCount; ++row) {
+      bool expected = false;
+      for (int32_t other = 0; other < info.rowCount && row >= 0 && row < info.rowCount; ++other) {
+        expected = expected || (other != row && std::strcmp(info.rows[other], info.rows[row]) == 0);
+      }
+      EXPECT_EQ(RowHasTwin(field, row), expected) << info.name << " " << row;
+      twins += expected;
+    }
+  }
+  EXPECT_EQ(twins, 20);  // ten pairs, in the species (client and target) and dungeon lists
 }
 
 }  // namespace
