@@ -18,9 +18,9 @@
 namespace quorvel {
 namespace {
 
-// A double-byte character as one number, lead byte first. 0 stands for "no double-byte candidate".
+// A double-byte character as one number, lead byte first; a single byte as itself, which no
+// double-byte character is.
 using DoubleByte = uint16_t;
-constexpr DoubleByte kNoCandidate = 0;
 
 constexpr DoubleByte PairAt(const char* text, int index) {
   return static_cast<DoubleByte>(static_cast<unsigned char>(text[2 * index]) << 8 |
@@ -53,7 +53,7 @@ constexpr DoubleByte SingleByteCandidate(unsigned char b) {
   }
   // Lower-case letters, the space and other ASCII, 0x80, the voiced-sound marks 0xDE and 0xDF, and
   // 0xF0..0xFF stay single bytes, which the alphabet never holds.
-  return kNoCandidate;
+  return b;
 }
 
 // Characters that are typed for alphabet characters they look like. At most one applies; since an
@@ -76,8 +76,8 @@ constexpr DoubleByte Substitute(DoubleByte c) {
 }
 
 // What a candidate reads as: its symbol value (0..127), or kPassedOver (outside the alphabet, or the
-// separator).
-constexpr uint8_t kPassedOver = 0x80;
+// separator), the bit above a symbol's seven.
+constexpr uint8_t kPassedOver = 1 << 7;
 
 // Used only while the table below is built.
 constexpr uint8_t SymbolOf(DoubleByte candidate) {
@@ -96,12 +96,13 @@ constexpr uint8_t SymbolOf(DoubleByte candidate) {
 // It is filled when the program starts rather than by the compiler: as data in the executable its
 // 64 KiB would be most of what the web page weighs (the module is inlined into the page), while
 // filling it takes well under a millisecond.
+using PairTable = std::array<uint8_t, 256 * 256>;
 struct ScanTable {
-  std::array<uint8_t, 256 * 256> symbol;
+  PairTable symbol;
   std::array<uint8_t, 256> length;  // bytes of the character that starts with b: 1, or 2 for a lead byte
   // By the same index, the symbol of an alphabet character exactly as the alphabet writes it, and
   // kPassedOver for every other pair of bytes: what the shown form is read by.
-  std::array<uint8_t, 256 * 256> exact;
+  PairTable exact;
 };
 
 ScanTable gScanTable;
@@ -112,14 +113,15 @@ constexpr unsigned IndexOf(DoubleByte c) { return static_cast<unsigned>((c & 0xF
 
 void FillScanTable() {
   ScanTable& t = gScanTable;
-  t.symbol.fill(kPassedOver);
-  for (int b = 0; b < 256; ++b) {
+  // What a character that starts with byte b reads as, where b is no lead byte; a lead byte's
+  // entries are double-byte characters, passed over unless set below.
+  decltype(t.length) single;
+  for (std::size_t b = 0; b < t.length.size(); ++b) {
     const auto byte = static_cast<unsigned char>(b);
     t.length[b] = IsShiftJisLeadByte(byte) ? 2 : 1;
-    if (IsShiftJisLeadByte(byte)) continue;
-    const uint8_t candidate = SymbolOf(Substitute(SingleByteCandidate(byte)));
-    for (int next = 0; next < 256; ++next) t.symbol[next << 8 | b] = candidate;
+    single[b] = IsShiftJisLeadByte(byte) ? kPassedOver : SymbolOf(Substitute(SingleByteCandidate(byte)));
   }
+  for (std::size_t index = 0; index < t.symbol.size(); ++index) t.symbol[index] = single[index & 0xFF];
   // Double-byte characters read as the alphabet entry they are, or as the one they look like. Every
   // other one (the separator among them) is passed over, as the fill left it.
   for (int v = 0; v < kSeparatorIndex; ++v) t.symbol[IndexOf(PairAt(kPasswordAlphabetText, v))] = static_cast<uint8_t>(v);
@@ -170,15 +172,24 @@ ScannedSymbols ScanPassword(std::string_view shiftJisText) {
   return scanned;
 }
 
+namespace {
+
+// The table's index of the character that starts at byte i of a text of size bytes. As ScanPassword
+// reads, the last byte pairs with 0, so that a lead byte at the very end is passed over.
+unsigned IndexAt(const unsigned char* text, std::size_t size, std::size_t i) {
+  const unsigned next = i + 1 < size ? text[i + 1] : 0;
+  return next << 8 | text[i];
+}
+
+}  // namespace
+
 std::vector<uint8_t> ScanEverySymbol(std::string_view shiftJisText) {
   if (!gScanTableFilled) [[unlikely]] FillScanTable();
   std::vector<uint8_t> symbols;
   const auto* text = reinterpret_cast<const unsigned char*>(shiftJisText.data());
   const std::size_t size = shiftJisText.size();
-  // As ScanPassword reads: the last byte pairs with 0, so a lead byte at the very end is passed over.
   for (std::size_t i = 0; i < size; i += gScanTable.length[text[i]]) {
-    const unsigned next = i + 1 < size ? text[i + 1] : 0;
-    const uint8_t symbol = gScanTable.symbol[next << 8 | text[i]];
+    const uint8_t symbol = gScanTable.symbol[IndexAt(text, size, i)];
     if (symbol < kPassedOver) symbols.push_back(symbol);
   }
   return symbols;
@@ -223,16 +234,13 @@ std::string SkippedAs(std::string_view character, int length) {
 
 std::vector<std::string> SkippedCharacters(std::string_view shiftJisText) {
   std::vector<std::string> skipped;
-  // Each symbol takes a byte at least: a shorter text, such as a password half typed, needs no scan.
-  if (shiftJisText.size() < static_cast<std::size_t>(kSymbolCount - 1)) return skipped;
   const int symbols = ScanPassword(shiftJisText).count;
   if (symbols < kSymbolCount - 1 || symbols > kSymbolCount + 1) return skipped;  // no password meant here
   const auto* text = reinterpret_cast<const unsigned char*>(shiftJisText.data());
   const std::size_t size = shiftJisText.size();
   for (std::size_t i = 0; i < size;) {
     const std::size_t length = std::min<std::size_t>(gScanTable.length[text[i]], size - i);
-    const unsigned next = i + 1 < size ? text[i + 1] : 0;
-    if (gScanTable.symbol[next << 8 | text[i]] == kPassedOver) {
+    if (gScanTable.symbol[IndexAt(text, size, i)] == kPassedOver) {
       const std::string shown = SkippedAs(shiftJisText.substr(i, length), gScanTable.length[text[i]]);
       if (!shown.empty() && std::find(skipped.begin(), skipped.end(), shown) == skipped.end()) skipped.push_back(shown);
     }
@@ -257,17 +265,14 @@ bool ReadShownForm(std::string_view shiftJisText, MailSymbols& symbols) {
   if (!gScanTableFilled) [[unlikely]] FillScanTable();
   const auto* p = reinterpret_cast<const unsigned char*>(shiftJisText.data());
   if (p[10] != 0x81 || p[11] != 0x40 || p[26] != 0x81 || p[27] != 0x40) return false;
-  // Any other pair reads as kPassedOver, which sets the bit above the symbols' seven.
-  unsigned all = 0;
+  // Any other pair reads as kPassedOver.
   const auto read = [&](int symbol, const unsigned char* c) {
-    const uint8_t v = gScanTable.exact[static_cast<unsigned>(c[1]) << 8 | c[0]];
-    all |= v;
-    symbols[symbol] = v;
+    symbols[symbol] = gScanTable.exact[static_cast<unsigned>(c[1]) << 8 | c[0]];
   };
   for (int i = 0; i < 5; ++i) read(i, p + 2 * i);
   for (int i = 5; i < 12; ++i) read(i, p + 2 * i + 2);
   for (int i = 12; i < kSymbolCount; ++i) read(i, p + 2 * i + 4);
-  return all < kPassedOver;
+  return std::none_of(symbols.begin(), symbols.end(), [](uint8_t v) { return v == kPassedOver; });
 }
 
 }  // namespace quorvel
