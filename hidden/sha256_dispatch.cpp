@@ -14,31 +14,23 @@ namespace quorvel::sha256_internal {
 namespace {
 
 #if QUORVEL_SHA256_SHA_EXTENSIONS
-// cpuid leaf 1 ECX: SSSE3 is bit 9, SSE4.1 bit 19; leaf 7 sub-leaf 0 EBX: SHA is bit 29 (Intel SDM,
-// volume 2A, CPUID). The path needs all three. __get_cpuid and __get_cpuid_count return 0 when the
-// leaf is beyond the processor's highest one.
+// __get_cpuid and __get_cpuid_count return 0 when the leaf is beyond the processor's highest one.
 bool ProcessorHasShaExtensions() {
-  unsigned leaf1Ecx = 0;
-  unsigned leaf7Ebx = 0;
 #if defined(_MSC_VER)
   int registers[4];
   __cpuid(registers, 0);
   if (registers[0] < 7) return false;
   __cpuid(registers, 1);
-  leaf1Ecx = static_cast<unsigned>(registers[2]);
+  const auto leaf1Ecx = static_cast<uint32_t>(registers[2]);
   __cpuidex(registers, 7, 0);
-  leaf7Ebx = static_cast<unsigned>(registers[1]);
+  return ReportsShaExtensions(leaf1Ecx, static_cast<uint32_t>(registers[1]));
 #else
-  unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+  unsigned eax, ebx, ecx, edx;
   if (!__get_cpuid(1, &eax, &ebx, &ecx, &edx)) return false;
-  leaf1Ecx = ecx;
+  const uint32_t leaf1Ecx = ecx;
   if (!__get_cpuid_count(7, 0, &eax, &ebx, &ecx, &edx)) return false;
-  leaf7Ebx = ebx;
+  return ReportsShaExtensions(leaf1Ecx, ebx);
 #endif
-  const bool ssse3 = (leaf1Ecx >> 9) & 1;
-  const bool sse41 = (leaf1Ecx >> 19) & 1;
-  const bool sha = (leaf7Ebx >> 29) & 1;
-  return ssse3 && sse41 && sha;
 }
 #endif
 
@@ -63,6 +55,15 @@ ActiveChoice& Active() {
 }
 
 }  // namespace
+
+// Leaf 1 ECX: SSSE3 is bit 9, SSE4.1 bit 19; leaf 7 sub-leaf 0 EBX: SHA is bit 29 (Intel SDM,
+// volume 2A, CPUID).
+bool ReportsShaExtensions(uint32_t leaf1Ecx, uint32_t leaf7Ebx) {
+  const bool ssse3 = (leaf1Ecx >> 9) & 1;
+  const bool sse41 = (leaf1Ecx >> 19) & 1;
+  const bool sha = (leaf7Ebx >> 29) & 1;
+  return ssse3 && sse41 && sha;
+}
 
 bool IsCompressionPathAvailable(CompressionPath path) {
   switch (path) {

@@ -25,6 +25,11 @@ void CompressBlocksPortable(uint32_t chaining[8], const unsigned char* blocks,
 void CompressBlocksShaExtensions(uint32_t chaining[8], const unsigned char* blocks,
                                  std::size_t blockCount);
 
+// Whether cpuid's leaf 1 ECX and leaf 7 (sub-leaf 0) EBX report all that the SHA extensions path
+// uses: SHA, SSSE3 and SSE4.1. Apart from reading the registers, so that any processor's answers
+// can be tried.
+bool ReportsShaExtensions(uint32_t leaf1Ecx, uint32_t leaf7Ebx);
+
 // False when the build has no SHA extensions path or the processor lacks SHA, SSSE3 or SSE4.1.
 bool IsCompressionPathAvailable(CompressionPath path);
 

@@ -246,6 +246,28 @@ TEST(Sha256CompressionPaths, ChoiceFollowsTheProcessor) {
 }
 #endif
 
+// The registers' answer, on values that no processor here need give: the three bits alone, every
+// bit, each of the three missing, and only the bits beside them.
+TEST(Sha256CompressionPaths, TheExtensionsPathWantsShaSsse3AndSse41) {
+  constexpr uint32_t kSsse3 = 1u << 9, kSse41 = 1u << 19, kSha = 1u << 29;
+  const struct {
+    uint32_t leaf1Ecx, leaf7Ebx;
+    bool reports;
+  } cases[] = {
+      {kSsse3 | kSse41, kSha, true},
+      {~0u, ~0u, true},
+      {~kSsse3, ~0u, false},
+      {~kSse41, ~0u, false},
+      {~0u, ~kSha, false},
+      {kSsse3 >> 1 | kSsse3 << 1 | kSse41 >> 1 | kSse41 << 1, kSha >> 1 | kSha << 1, false},
+      {0, 0, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(sha256_internal::ReportsShaExtensions(c.leaf1Ecx, c.leaf7Ebx), c.reports)
+        << std::hex << c.leaf1Ecx << " " << c.leaf7Ebx;
+  }
+}
+
 // The portable path is there on every processor: the tests that run each available path must never
 // find it missing and pass over it.
 TEST(Sha256Paths, ThePortablePathIsAlwaysAvailable) {
