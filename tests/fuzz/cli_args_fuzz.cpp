@@ -54,6 +54,18 @@ bool MayNameAFile(const std::string& argument) {
   return argument.size() > 1 && argument[0] == '-' && argument.find('f') != std::string::npos;
 }
 
+// Whether an option is among the arguments from `from` on, by its long name or its letter in a
+// cluster of short ones ("-js"; 0 for none), before any "--" (after which every word is a password).
+bool Given(const std::vector<std::string>& arguments, std::size_t from, std::string_view name, char letter) {
+  for (std::size_t i = from; i < arguments.size(); ++i) {
+    const std::string_view a = arguments[i];
+    if (a == "--") return false;
+    if (a == name || a.starts_with(std::string(name) + "=")) return true;
+    if (letter != 0 && a.size() > 1 && a[0] == '-' && a[1] != '-' && a.find(letter) != std::string_view::npos) return true;
+  }
+  return false;
+}
+
 bool IsAnswerToHelpOrVersion(const std::string& out) {
   return out.starts_with("Makes, reads and judges") || out.starts_with("quorvel-cli ") || out.find("Usage:") != std::string::npos;
 }
@@ -72,17 +84,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (suggest) arguments.push_back("--suggest");
     if (cp932) arguments.insert(arguments.end(), {"--encoding", "cp932"});
   }
+  const std::size_t given = arguments.size();  // the arguments from here on are the input's own
   while (!input.AtEnd() && arguments.size() < kMaxArguments) {
     arguments.emplace_back(input.Text());
     if (MayNameAFile(arguments.back())) return 0;
   }
+
+  // The options may also come among the arguments the input gives.
+  const bool jsonGiven = json || Given(arguments, given, "--json", 'j');
+  const bool suggestGiven = suggest || Given(arguments, given, "--suggest", 's');
+  // The password that create prints is read back in the encoding chosen above, unless they give one.
+  const bool encodingGiven = Given(arguments, given, "--encoding", 0) || Given(arguments, given, "--output-encoding", 0);
 
   const Run run = RunWith(arguments);
   Require(run.status == 0 || run.status == 1 || run.status == 2 || run.status == 64 || run.status == 66,
           "the exit status is one the program names");
   if ((choice & 7) >= 4 || run.status == 64 || IsAnswerToHelpOrVersion(run.out)) return 0;
 
-  if (json) {
+  if (jsonGiven) {
     for (std::size_t at = 0; at < run.out.size();) {
       const std::size_t end = run.out.find('\n', at);
       Require(end != std::string::npos, "every record ends its line");
@@ -93,12 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(status >= 0 && status <= 2 && (status <= run.status || run.status == 66),
                 "a record's status is no worse than the exit status");
       }
-      Require(suggest || !record.contains("candidates"), "candidates only with --suggest");
+      Require(suggestGiven || !record.contains("candidates"), "candidates only with --suggest");
       at = end + 1;
     }
     return 0;
   }
-  if (arguments[0] == "create" && (run.status == 0 || run.status == 1)) {
+  if (arguments[0] == "create" && !encodingGiven && (run.status == 0 || run.status == 1)) {
     Require(!run.out.empty() && run.out.back() == '\n' && run.out.find('\n') == run.out.size() - 1,
             "create prints one line");
     const std::string password = run.out.substr(0, run.out.size() - 1);
