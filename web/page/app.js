@@ -177,13 +177,19 @@ function clearPassword() {
   showMessage($("create-warning"), "", "");
 }
 
-// The form's verdict is built here, when the form changes, and nowhere else.
-function formChanged() {
+// The form's verdict is built here, when the form changes, and nowhere else. As the page opens, the
+// fix search waits for the first screen (withFixes false): it runs code of the core that nothing
+// else before it does, which the browser compiles at its first call.
+function formChanged(withFixes = true) {
   applyEnables();
   updateSpinValues();
   clearPassword();
   formVerdict = core.formVerdict(readForm());
   showVerdict($("verdict"), formVerdict);
+  if (withFixes) showFormFixes();
+}
+
+function showFormFixes() {
   showFixes($("fixes"), core.formFixes(readForm(), kFixCount), (index) => fields[index].control);
 }
 
@@ -361,10 +367,10 @@ function wireEvents() {
     const control = field.control;
     if (field.kind === "list") {
       for (const type of ["focus", "pointerdown"]) control.addEventListener(type, () => fillRows(field));
-      control.addEventListener("change", guarded(formChanged));
+      control.addEventListener("change", guarded(() => formChanged()));
       continue;
     }
-    control.addEventListener("input", guarded(formChanged));
+    control.addEventListener("input", guarded(() => formChanged()));
     // The arrow keys step the number, as the window's up-down controls do.
     control.addEventListener("keydown", guarded((event) => {
       if (event.key === "ArrowUp" || event.key === "ArrowDown") {
@@ -422,14 +428,17 @@ async function start() {
     analyse(password, false);
     $("analysis-result").focus();  // the history is far below on a phone: the result comes to the player
   }), guarded);
-  formChanged();
+  formChanged(false);
   wireEvents();
   startFirstScreen(document.querySelector("main"), { form: $("mission"), analysisPanel: $("analysis-panel"), analyseInput: $("analyse-input") });
   if (analyseAddress()) land();
   $("loading").remove();
   document.documentElement.dataset.ready = "true";
   performance.mark("ready");  // for load-time measurements
-  afterFirstPaint(fillAllRows);
+  afterFirstPaint(guarded(() => {
+    fillAllRows();
+    showFormFixes();
+  }));
 }
 
 start();
