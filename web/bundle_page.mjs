@@ -9,16 +9,19 @@
 // A second bundle, the loader alone as a classic script (global QuorvelLoader), is what
 // tests/bench/web/browser_bench.js puts into a page of its own to time the loader's calls; it has no
 // comment to read, so the payload goes into its script.
+// Each deferred piece (page/deferred.js), NAME=ENTRY=OUT, is a classic script of its own that puts
+// what ENTRY exports in quorvelDeferred.NAME; the page carries it as text and runs it at its first use.
 //
-//   node bundle_page.mjs APP_JS LOADER_JS CORE_JS PAYLOAD UNPACKER_WASM OUT_PAGE_JS OUT_LOADER_JS
+//   node bundle_page.mjs APP_JS LOADER_JS CORE_JS PAYLOAD UNPACKER_WASM OUT_PAGE_JS OUT_LOADER_JS [NAME=ENTRY=OUT...]
 //
 // PAYLOAD is the core's wasm as an LZ4 frame (web/CMakeLists.txt makes it).
 import { readFileSync } from "node:fs";
 import { build } from "esbuild";
 
-const [appJs, loaderJs, coreJs, payload, unpackerWasm, outPage, outLoader] = process.argv.slice(2);
-if (!outLoader) {
-  console.error("usage: node bundle_page.mjs APP_JS LOADER_JS CORE_JS PAYLOAD UNPACKER_WASM OUT_PAGE_JS OUT_LOADER_JS");
+const [appJs, loaderJs, coreJs, payload, unpackerWasm, outPage, outLoader, ...deferredPieces] = process.argv.slice(2);
+const pieces = deferredPieces.map((piece) => piece.split("="));
+if (!outLoader || pieces.some((piece) => piece.length !== 3 || !/^[a-z]+$/.test(piece[0]))) {
+  console.error("usage: node bundle_page.mjs APP_JS LOADER_JS CORE_JS PAYLOAD UNPACKER_WASM OUT_PAGE_JS OUT_LOADER_JS [NAME=ENTRY=OUT...]");
   process.exit(2);
 }
 
@@ -50,6 +53,7 @@ const common = {
   bundle: true,
   minify: true,
   legalComments: "eof",
+  charset: "utf8",  // the page is UTF-8: its Japanese texts as they are, not six bytes a character
   logLevel: "warning",
   // Emscripten names the wasm by an address beside its own script; the page hands it the bytes, so
   // the page's own address does (a classic script has no import.meta).
@@ -66,3 +70,6 @@ await build({
   format: "iife",
   globalName: "QuorvelLoader",
 });
+for (const [name, entry, out] of pieces) {
+  await build({ ...common, plugins: [buildModules], entryPoints: [entry], outfile: out, format: "iife", globalName: `quorvelDeferred.${name}` });
+}

@@ -1,11 +1,11 @@
-// The search of a list as the page runs it on each keystroke (page/features/list_search.js), over the
+// The search of a list as the page runs it on each keystroke (page/features/list_match.js), over the
 // 424 species of the client list: each prefix of the typed queries searched in turn, in µs a
 // keystroke (median over batches), beside the index's making, which the page does once a list.
 // Prints one JSON object.
 //
 //   node tests/bench/web/list_search_bench.mjs
 import { readFileSync } from "node:fs";
-import { searchIndex, searchRows } from "../../../web/page/features/list_search.js";
+import { searchIndex, searchRows } from "../../../web/page/features/list_match.js";
 
 const rows = readFileSync(new URL("../../../catalogs/data/species.txt", import.meta.url), "utf8").split("\n").slice(0, -1);
 // What players type: romaji, hiragana, half-width katakana, a row number, a text found in no row.

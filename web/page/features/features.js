@@ -3,8 +3,7 @@
 // loaded and tells them which password the page shows; they keep to their own elements.
 import { startHistory } from "./history.js";
 import { offerInstall } from "./install.js";
-import { canShareImages, drawPostImage, postImageFile, saveFile, shareFile } from "./post_image.js";
-import { drawQr } from "./qr.js";
+import { deferred } from "../deferred.js";
 import { refusedNoteOf } from "../verdict_look.js";
 import { showPassword } from "../views.js";
 import { kFileLinkNote, passwordOfFragment, servedFromHost, shareLink } from "./share_link.js";
@@ -14,6 +13,19 @@ const kImageShared = "画像を共有しました。";
 const kImageFailed = "画像を共有できませんでした。";
 
 const $ = (id) => document.getElementById(id);
+// The QR code and the image to post (pictures.js), run when a password is first shown.
+const pictures = () => deferred("pictures");
+
+// Whether the browser can hand an image file to the system's share sheet.
+function canShareImages() {
+  if (typeof navigator.canShare !== "function") return false;
+  const probe = new File([new Uint8Array(8)], "probe.png", { type: "image/png" });
+  try {
+    return navigator.canShare({ files: [probe] });
+  } catch {
+    return false;
+  }
+}
 
 // core: the features' requests to the core (feature_core.js, handed over by the loader);
 // readPassword(password): reads a password again, as the analysis does; guard(handler): the page's
@@ -47,7 +59,7 @@ export function startFeatures(core, readPassword, guard = (handler) => handler) 
     panel.hidden = entry === null;
     message.textContent = "";
     if (entry === null) return;
-    drawQr($("qr"), qrTextOf(entry.password), `QRコード：${servedFromHost() ? "このパスワードのリンク" : entry.password}`);
+    pictures().drawQr($("qr"), qrTextOf(entry.password), `QRコード：${servedFromHost() ? "このパスワードのリンク" : entry.password}`);
     $("keep-warning").textContent = refusedNoteOf(entry.verdict);
     $("keep-kana-legend").hidden = !showPassword($("keep-password"), entry.password);
   };
@@ -56,6 +68,7 @@ export function startFeatures(core, readPassword, guard = (handler) => handler) 
   // The core's part (the mission line, the token) is done at once, inside `guard`, which loads a new
   // core should this one have stopped; then the image is encoded and handed on.
   $("save-image").addEventListener("click", guard(() => {
+    const { drawPostImage, postImageFile, saveFile } = pictures();
     drawPostImage(canvas, post());
     postImageFile(canvas, fileName(shown.password)).then((file) => {
       saveFile(file);
@@ -63,6 +76,7 @@ export function startFeatures(core, readPassword, guard = (handler) => handler) 
     });
   }));
   $("share-image").addEventListener("click", guard(() => {
+    const { drawPostImage, postImageFile, shareFile } = pictures();
     drawPostImage(canvas, post());
     postImageFile(canvas, fileName(shown.password))
       .then((file) => shareFile(file, "varizuv"))

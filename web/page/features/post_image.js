@@ -116,17 +116,6 @@ export async function postImageFile(canvas, name) {
   return new File([await pngOf(canvas)], name, { type: "image/png" });
 }
 
-// Whether the browser can hand an image file to the system's share sheet.
-export function canShareImages() {
-  if (typeof navigator.canShare !== "function") return false;
-  const probe = new File([new Uint8Array(8)], "probe.png", { type: "image/png" });
-  try {
-    return navigator.canShare({ files: [probe] });
-  } catch {
-    return false;
-  }
-}
-
 // Saves the file as a download: a link to it in memory, clicked, and let go.
 export function saveFile(file) {
   const link = document.createElement("a");
