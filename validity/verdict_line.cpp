@@ -9,6 +9,7 @@
 #include "validity/verdict_line.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -61,19 +62,25 @@ struct QuotedDungeon {
 void Put(std::string& out, std::string_view text) { out.append(text); }
 
 void Put(std::string& out, Num number) {
-  static const char* const kDigits[] = {u8"０", u8"１", u8"２", u8"３", u8"４", u8"５", u8"６", u8"７", u8"８", u8"９"};
-  int64_t value = number.value;
-  if (value < 0) {
-    out += u8"－";
-    value = -value;
-  }
-  int digits[20];
-  int count = 0;
+  // The full-width digits stand in a row in both encodings, each as many bytes as the others: the
+  // number is laid out from its last digit back in a buffer and appended at once.
+  static constexpr char kDigits[] = u8"０１２３４５６７８９";
+  static constexpr char kMinus[] = u8"－";
+  constexpr std::size_t kWidth = (sizeof kDigits - 1) / 10;
+  static_assert(sizeof kMinus - 1 == kWidth);
+  uint64_t value = number.value < 0 ? 0 - static_cast<uint64_t>(number.value) : static_cast<uint64_t>(number.value);
+  char text[kWidth * 21];
+  char* at = text + sizeof text;
   do {
-    digits[count++] = static_cast<int>(value % 10);
+    at -= kWidth;
+    std::memcpy(at, kDigits + kWidth * (value % 10), kWidth);
     value /= 10;
   } while (value != 0);
-  while (count > 0) out += kDigits[digits[--count]];
+  if (number.value < 0) {
+    at -= kWidth;
+    std::memcpy(at, kMinus, kWidth);
+  }
+  out.append(at, static_cast<std::size_t>(text + sizeof text - at));
 }
 
 void Put(std::string& out, Quoted quoted) {
@@ -122,12 +129,12 @@ const char* RankName(MissionRank rank) {
   return u8"？";
 }
 
-void SpeciesSentence(std::string& out, int32_t row, const char* role) {
+void SpeciesSentence(std::string& out, int32_t row, std::string_view role) {
   if (!InCatalog(row, kSpeciesRows)) return Append(out, role, u8"の番号", Num{row}, u8"は範囲外です。");
   Append(out, Quoted{kSpeciesNames[row]}, u8"は", role, u8"になれません。");
 }
 
-void ItemSentence(std::string& out, int32_t row, const char* role) {
+void ItemSentence(std::string& out, int32_t row, std::string_view role) {
   if (!InCatalog(row, kItemRows)) return Append(out, role, u8"の番号", Num{row}, u8"は範囲外です。");
   Append(out, Quoted{kItemNames[row]}, u8"は", role, u8"にできません。");
 }
@@ -280,7 +287,9 @@ std::vector<std::string> NotCarriedSentences(const UnfitNumbers& unfit, const Ma
 }
 
 // The verdict's mark, before its text.
-const char* Mark(const MissionVerdict& verdict) { return verdict.Accepted() ? u8"判定：○" : u8"判定：×"; }
+std::string_view Mark(const MissionVerdict& verdict) {
+  return verdict.Accepted() ? std::string_view(u8"判定：○") : std::string_view(u8"判定：×");
+}
 
 // The one sentence of a mission whose numbers all fit their bits: its note, or why it is refused.
 void Sentence(std::string& out, const MissionVerdict& verdict, const MailFields& seen) {
@@ -332,7 +341,7 @@ std::string VerdictLine(const MissionVerdict& verdict, const MailFields& fields,
   const MailFields seen = analysed ? fields : ReadByTheGame(fields);
   // One layout for both kinds: the mark, a full-width space, then the text, which for an analysed
   // password opens with its label; a second line starts under the text, not under the mark.
-  const std::string mark = Mark(verdict);
+  const std::string mark(Mark(verdict));
   const std::string_view space = kStatusMarkSpace;
   const std::string head = analysed ? mark + std::string(space) + u8"解析したメール：" : mark;
   const std::string_view gap = analysed ? std::string_view() : space;
