@@ -439,8 +439,7 @@ class CRun {
       return ExitStatus::InvalidPassword;
     }
     // No unlock: the console program has no hidden mode to open.
-    // Made in place: assigning it to a kept one would move its dozens of (empty) texts every line.
-    MailAnalysis analysis = AnalyseMission(false, {text.shiftJis, !text.lost}, false);
+    MissionAnalysis analysis = AnalyseMission(false, {text.shiftJis, !text.lost}, false);
     // A text that is no password may hold one: a chat line around it, quotes, a share link. It is
     // found and read as the page reads a paste, and said so.
     std::string_view read = text.shiftJis;

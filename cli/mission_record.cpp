@@ -14,7 +14,7 @@ ExitStatus StatusOf(const MissionVerdict& verdict) {
 
 }  // namespace
 
-MissionRecord RecordOfAnalysis(const MailAnalysis& analysis) {
+MissionRecord RecordOfAnalysis(const MissionAnalysis& analysis) {
   const DecodedMail& decoded = *analysis.decoded;
   MissionRecord record;
   record.password = decoded.echoLine;

@@ -28,7 +28,7 @@ struct MissionRecord {
 void AppendVerdictText(std::string& out, const MissionRecord& record);
 
 // An analysed password (AnalyseMission's outcome kReport), judged as the window judges it.
-MissionRecord RecordOfAnalysis(const MailAnalysis& analysis);
+MissionRecord RecordOfAnalysis(const MissionAnalysis& analysis);
 
 // The form's mission (CreateMail): its password, what the game reads from it, and the window's
 // verdict on the form's mission.

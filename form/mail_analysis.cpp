@@ -7,7 +7,8 @@ namespace quorvel {
 namespace {
 
 MailAnalysis Analyse(bool hiddenMode, TypedText text, bool offerUnlock, const ReportRowSource* rows) {
-  MailAnalysis result = AnalyseMission(hiddenMode, text, offerUnlock);
+  MailAnalysis result;
+  static_cast<MissionAnalysis&>(result) = AnalyseMission(hiddenMode, text, offerUnlock);
   if (result.outcome != AnalysisOutcome::kReport) return result;
   const DecodedMail& decoded = *result.decoded;
   const ReportRowTexts rowTexts = rows != nullptr ? (*rows)(decoded.fields) : CatalogRowTexts(decoded.fields);
@@ -20,8 +21,8 @@ MailAnalysis Analyse(bool hiddenMode, TypedText text, bool offerUnlock, const Re
 
 }  // namespace
 
-MailAnalysis AnalyseMission(bool hiddenMode, TypedText text, bool offerUnlock) {
-  MailAnalysis result;
+MissionAnalysis AnalyseMission(bool hiddenMode, TypedText text, bool offerUnlock) {
+  MissionAnalysis result;
   result.hiddenModeAfter = hiddenMode;
   if (offerUnlock && !hiddenMode && text.exact && IsUnlockPhrase(text.shiftJis, UnlockDigest)) {
     result.outcome = AnalysisOutcome::kUnlocked;

@@ -25,29 +25,35 @@ struct TypedText {
 enum class AnalysisOutcome : int32_t { kReport, kInvalid, kUnlocked };
 
 
-struct MailAnalysis {
+// The analysis without its texts: the unlock, or the decoded record with the decoder's reason or the
+// verdict on it.
+struct MissionAnalysis {
   AnalysisOutcome outcome = AnalysisOutcome::kInvalid;
   std::optional<DecodedMail> decoded;  // kReport
   MissionVerdict missionVerdict;       // kReport: the game's verdict on the decoded password
   DecodeRefusal refusal;               // kInvalid: the decoder's reason
+  // True: the status line shows the analysed password's verdict. False: it shows the form's verdict
+  // (nothing was analysed, or hidden mode was unlocked and the form's verdict now counts 文面 and
+  // ID); that verdict changes only with the form, so the front end keeps it.
+  bool verdictOfPassword = false;
+  bool hiddenModeAfter = false;
+};
+
+// The analysis with the texts that the window and the page show.
+struct MailAnalysis : MissionAnalysis {
   std::string report;                  // kReport: the 14 lines, each ending in "\n"
   std::string echo;                    // kReport: the report's first line, the password as it was read
   ReportRows rows;                     // kReport: the report's rows after its echo line, as label and value
-  // True: the status line shows `verdict`, the analysed password's. False: it shows the form's
-  // verdict (nothing was analysed, or hidden mode was unlocked and the form's verdict now counts 文面
-  // and ID); that verdict changes only with the form, so the front end keeps it.
-  bool verdictOfPassword = false;
-  std::string verdict;        // when verdictOfPassword: the window's status text
-  bool hiddenModeAfter = false;
+  std::string verdict;                 // when verdictOfPassword: the window's status text
 };
 
 // The report's row texts for a decoded record; by default the catalogs' (CatalogRowTexts).
 using ReportRowSource = std::function<ReportRowTexts(const MailFields&)>;
 
-// The analysis without its texts: the unlock, or the decoded record with the decoder's reason or the
-// verdict on it; report, rows and verdict are left empty. The text forms below are formatters over it, and
-// a front end that writes its own forms (the console program's records) calls this alone.
-MailAnalysis AnalyseMission(bool hiddenMode, TypedText text, bool offerUnlock);
+// The analysis without its texts. The text forms below are formatters over it, and a front end that
+// writes its own forms (the console program's records) calls this alone, with none of the texts'
+// strings to make and free for every text it reads.
+MissionAnalysis AnalyseMission(bool hiddenMode, TypedText text, bool offerUnlock);
 
 // With offerUnlock and hidden mode off, an exact text is first a candidate for the unlock; otherwise,
 // or without a match, it is decoded. The caller shows the unlock confirmation itself

@@ -5,7 +5,8 @@
 namespace quorvel {
 
 MailAnalysis AnalyseMailUtf8(bool hiddenMode, TypedText text, bool offerUnlock) {
-  MailAnalysis result = AnalyseMission(hiddenMode, text, offerUnlock);
+  MailAnalysis result;
+  static_cast<MissionAnalysis&>(result) = AnalyseMission(hiddenMode, text, offerUnlock);
   if (result.outcome != AnalysisOutcome::kReport) return result;
   const DecodedMail& decoded = *result.decoded;
   result.echo = Utf8FromShiftJis(decoded.echoLine.View());

@@ -37,12 +37,12 @@ TEST(AnalyseMission, GivesTheVerdictWithoutTheTexts) {
   form.m_nClient = 25;
   form.m_nFloor = 4;
   const MailCreation created = CreateMail(form);
-  const MailAnalysis a = AnalyseMission(false, {created.password.View(), true}, false);
+  const MissionAnalysis a = AnalyseMission(false, {created.password.View(), true}, false);
   ASSERT_EQ(a.outcome, AnalysisOutcome::kReport);
   EXPECT_EQ(a.missionVerdict.refusal, Refusal::FloorBeyondLast);
-  EXPECT_TRUE(a.report.empty());
-  EXPECT_TRUE(a.verdict.empty());
-  EXPECT_EQ(AnalyseMail(false, {created.password.View(), true}, false).verdict.rfind(Sjis(u8"判定：×"), 0), 0u);
+  const MailAnalysis withTexts = AnalyseMail(false, {created.password.View(), true}, false);
+  EXPECT_EQ(withTexts.missionVerdict.refusal, Refusal::FloorBeyondLast);
+  EXPECT_EQ(withTexts.verdict.rfind(Sjis(u8"判定：×"), 0), 0u);
 }
 
 TEST(CreateMail, ThePasswordWhatTheGameReadsAndTheVerdict) {
