@@ -6,7 +6,8 @@
 // - a call that answers with one text returns that text's length, which the answer table holds;
 // - every slot's length is never negative and its version never goes back;
 // - the created password is always its 19 characters (57 bytes of UTF-8), the outcome of an
-//   analysis one of the three, and the enabled fields only fields of the table.
+//   analysis one of the three, with the count of the report's rows for a report and for nothing else,
+//   and the enabled fields only fields of the table.
 //
 // Input: a sequence of calls, each a byte choosing the function and then its arguments (fuzz_input.h);
 // a text argument is written into the input buffer first.
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "codec/mail_report.h"
 #include "form/mail_form.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/fuzz_property.h"
@@ -48,7 +50,8 @@ namespace {
 
 using quorvel::fuzz::Require;
 
-constexpr int kSlots = 6;
+// The analysis's five texts, then a label and a value for each of the report's rows.
+constexpr int kSlots = 5 + 2 * static_cast<int>(quorvel::kReportRows);
 constexpr int32_t kPasswordBytes = 19 * 3;
 
 // A text into the input buffer, cut to its capacity; the length handed on is the fuzzer's own
@@ -104,7 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 11: {
         const int32_t bytes = WriteInput(input);
         const int32_t outcome = quorvel_analyse(bytes, input.Byte() & 1);
-        Require((outcome & 3) <= 2 && (outcome & ~15) == 0, "an analysis has one of its outcomes and flags");
+        const int32_t rows = outcome >> 4;
+        Require((outcome & 3) <= 2 && (rows == 0 || rows == static_cast<int32_t>(quorvel::kReportRows)),
+                "an analysis has one of its outcomes and flags, and the report's rows or none");
+        Require((rows != 0) == ((outcome & 3) == 0), "a report has its rows, and only a report");
         break;
       }
       case 12: {

@@ -9,8 +9,9 @@
 // for each text its address and its length in bytes, good until the next call, and a version that
 // moves when the text changes, so that the loader decodes exactly those bytes, and only when they
 // changed, and nothing has to be joined here or split there. An answer of more
-// than texts (the schema, a repair, a pasted text's password) is one text of JSON, asked for once
-// for each action; the keystroke's analysis answers in slots and flags, which need no parsing.
+// than texts (the schema, a repair, the form's fixes) is one text of JSON, asked for once for each
+// action; the keystroke's analysis answers in slots and flags, the report's rows a label and a value
+// slot each, which need no parsing: a keystroke decodes only the texts that it changed.
 //
 // The schema tells the loader what the form and the answers are, so that it names nothing by hand.
 #include <emscripten/emscripten.h>
@@ -21,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "codec/mail_report.h"
 #include "web/binding/web_fixes.h"
 #include "web/binding/web_form.h"
 #include "web/binding/web_pasted.h"
@@ -35,17 +37,21 @@ namespace {
 // typed number at a few dozen), far below the module's fixed memory.
 constexpr int32_t kInputCapacity = 64 * 1024;
 
-// The analysis answer's flags beside its outcome (the low bits).
+// The analysis answer's flags beside its outcome (the low bits), and above them the number of the
+// report's rows.
 constexpr int32_t kOutcomeMask = 3;
 constexpr int32_t kHiddenModeAfter = 4;
 constexpr int32_t kVerdictOfPassword = 8;
+constexpr int32_t kRowCountShift = 4;
 
-// The analysis answer's texts, by slot.
-const char* const kAnalysisSlots[] = {"report", "confirmation", "verdict", "echo", "rows", "skipped"};
+// The analysis answer's texts, by slot; after them the report's rows, a label's slot and a value's
+// for each.
+const char* const kAnalysisSlots[] = {"report", "confirmation", "verdict", "echo", "skipped"};
+constexpr int32_t kFirstRowSlot = sizeof kAnalysisSlots / sizeof kAnalysisSlots[0];
+constexpr int32_t kSlots = kFirstRowSlot + 2 * static_cast<int32_t>(kReportRows);
 
 WebForm g_form;
 char g_input[kInputCapacity];
-constexpr int32_t kSlots = sizeof kAnalysisSlots / sizeof kAnalysisSlots[0];
 
 // Each slot's text, and the answer table: for each slot the text's address, its length and its
 // version, which changes exactly when the text does, so that the loader decodes a slot's text only
@@ -54,7 +60,8 @@ constexpr int32_t kSlots = sizeof kAnalysisSlots / sizeof kAnalysisSlots[0];
 std::string g_slot[kSlots];
 int32_t g_answer[3 * kSlots];
 
-void Put(int32_t slot, std::string_view text) {
+// Not inlined: the analysis puts a text in each of its slots, and one copy of this is enough.
+[[gnu::noinline]] void Put(int32_t slot, std::string_view text) {
   std::string& held = g_slot[slot];
   if (text != held) {
     held.assign(text);
@@ -75,8 +82,9 @@ std::string_view Input(int32_t bytes) {
 }
 
 // JSON, written by hand: the answers hold only strings of valid UTF-8 (the core's own texts and
-// what its conversions give), numbers, booleans and arrays of them.
-void PutJson(std::string& out, std::string_view text) {
+// what its conversions give), numbers, booleans and arrays of them. Its writers are not inlined: the
+// answers they write are asked for once an action, and one copy of each keeps the page smaller.
+[[gnu::noinline]] void PutJson(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
   for (const char c : text) {
@@ -100,7 +108,7 @@ void PutJson(std::string& out, const std::pair<int32_t, std::string>& pair) {
   out += ']';
 }
 template <typename T>
-void PutJson(std::string& out, const std::vector<T>& values) {
+[[gnu::noinline]] void PutJson(std::string& out, const std::vector<T>& values) {
   out += '[';
   for (const T& value : values) {
     PutJson(out, value);
@@ -116,7 +124,7 @@ class JsonObject {
   explicit JsonObject(std::string& out) : out_(out) { out_ += '{'; }
   ~JsonObject() { out_ += '}'; }
   template <typename T>
-  JsonObject& operator()(std::string_view name, const T& value) {
+  [[gnu::noinline]] JsonObject& operator()(std::string_view name, const T& value) {
     if (out_.back() != '{') out_ += ',';
     PutJson(out_, name);
     out_ += ':';
@@ -175,8 +183,9 @@ std::string FixesAnswer(const std::vector<WebFix>& fixes) {
 
 // {"fields": [{"name", "kind", "label", "min", "max", "start", "rowsOf" (an earlier list of the same
 // catalog, whose rows it shares and does not send again, or ""), "notes" ([row, note] pairs), "rows"}],
-// "outcomes" (by number), "flags" (each flag's bit beside the outcome's mask), "slots" (the
-// analysis answer's texts by slot), "pastedSources" (a pasted password's sources by number)}.
+// "outcomes" (by number), "flags" (each flag's bit beside the outcome's mask), "rowCountShift" (where
+// the number of the report's rows stands in the answer), "slots" (the analysis answer's texts by slot;
+// the rows' slots follow them), "pastedSources" (a pasted password's sources by number)}.
 std::string Schema() {
   std::string out;
   {
@@ -192,6 +201,7 @@ std::string Schema() {
     schema("outcomes", WebOutcomeNames());
     out += ",\"flags\":";
     JsonObject{out}("outcome", kOutcomeMask)("hiddenModeAfter", kHiddenModeAfter)("verdictOfPassword", kVerdictOfPassword);
+    schema("rowCountShift", kRowCountShift);
     schema("slots", std::vector<std::string>(std::begin(kAnalysisSlots), std::end(kAnalysisSlots)));
     std::vector<std::string> sources;
     for (int source = 0; source < kPastedSourceCount; ++source) sources.emplace_back(PastedSourceName(static_cast<PastedSource>(source)));
@@ -233,26 +243,28 @@ EMSCRIPTEN_KEEPALIVE int32_t quorvel_form_verdict() { return Answer(g_form.Verdi
 // The report in the input buffer as the clipboard takes it.
 EMSCRIPTEN_KEEPALIVE int32_t quorvel_clipboard_text(int32_t bytes) { return Answer(ClipboardText(Input(bytes))); }
 
-// The typed text is in the input buffer. The answer table holds the texts of kAnalysisSlots; the
-// result is the outcome's number with the flags.
+// The typed text is in the input buffer. The answer table holds the texts of kAnalysisSlots and,
+// for a report, its rows; the result is the outcome's number with the flags and the number of rows.
+// An answer without rows leaves their slots as they were, so that the rows of the next report
+// that have not changed keep their versions.
 EMSCRIPTEN_KEEPALIVE int32_t quorvel_analyse(int32_t bytes, int32_t offerUnlock) {
   const WebAnalysis analysis = g_form.Analyse(Input(bytes), offerUnlock != 0);
   Put(0, analysis.report);
   Put(1, analysis.confirmation);
   Put(2, analysis.verdict);
   Put(3, analysis.echo);
-  // The report's rows, [{"label", "value"}]; parsed by the loader only when they change.
-  std::string rows = "[";
-  if (analysis.outcome == AnalysisOutcome::kReport) {
+  Put(4, analysis.skipped);
+  const bool report = analysis.outcome == AnalysisOutcome::kReport;
+  if (report) {
+    int32_t slot = kFirstRowSlot;
     for (const ReportRow& row : analysis.rows) {
-      if (rows.size() > 1) rows += ',';
-      JsonObject{rows}("label", row.label)("value", row.value);
+      Put(slot++, row.label);
+      Put(slot++, row.value);
     }
   }
-  Put(4, rows += ']');
-  Put(5, analysis.skipped);
   return static_cast<int32_t>(analysis.outcome) | (analysis.hiddenModeAfter ? kHiddenModeAfter : 0) |
-         (analysis.verdictOfPassword ? kVerdictOfPassword : 0);
+         (analysis.verdictOfPassword ? kVerdictOfPassword : 0) |
+         (report ? static_cast<int32_t>(kReportRows) << kRowCountShift : 0);
 }
 
 // もしかして: the valid passwords a few edits away from the text in the input buffer, at most
