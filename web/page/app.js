@@ -63,12 +63,17 @@ function showMessage(element, text, kind) {
 // A list's row: its selection once it holds its rows, its start row before (see fillRows).
 const rowOf = (field) => (field.filled ? field.control.selectedIndex : Number(field.start));
 
+// The form as the core gets it, read from the controls once after each change (formChanged forgets
+// it), not on every keystroke in the password box; a new object each time, since the loader takes
+// a form's values as they stood when it first saw them.
+let currentForm = null;
 function readForm() {
+  if (currentForm) return currentForm;
   const values = {};
   for (const field of fields) {
     values[field.name] = field.kind === "list" ? rowOf(field) : field.control.value.slice(0, kNumberLimit);
   }
-  return { values, hiddenMode };
+  return (currentForm = { values, hiddenMode });
 }
 
 // A list's row as the list shows it: its own text, which the option's text stays, and shown with
@@ -181,6 +186,7 @@ function clearPassword() {
 // fix search waits for the first screen (withFixes false): it runs code of the core that nothing
 // else before it does, which the browser compiles at its first call.
 function formChanged(withFixes = true) {
+  currentForm = null;
   applyEnables();
   updateSpinValues();
   clearPassword();

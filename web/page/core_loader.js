@@ -111,22 +111,22 @@ function memoryOf(module) {
       let c = text.charCodeAt(i);
       if (c < 0x80) {
         heap[at++] = c;
-        continue;
-      }
-      if (c < 0x800) {
-        heap[at++] = 0xc0 | (c >> 6);
       } else {
-        if ((c & 0xfc00) === 0xd800 && (text.charCodeAt(i + 1) & 0xfc00) === 0xdc00) {
-          c = 0x10000 + ((c & 0x3ff) << 10) + (text.charCodeAt(++i) & 0x3ff);
-          heap[at++] = 0xf0 | (c >> 18);
-          heap[at++] = 0x80 | ((c >> 12) & 0x3f);
+        if (c < 0x800) {
+          heap[at++] = 0xc0 | (c >> 6);
         } else {
-          if ((c & 0xf800) === 0xd800) c = 0xfffd;
-          heap[at++] = 0xe0 | (c >> 12);
+          if ((c & 0xfc00) === 0xd800 && (text.charCodeAt(i + 1) & 0xfc00) === 0xdc00) {
+            c = 0x10000 + ((c & 0x3ff) << 10) + (text.charCodeAt(++i) & 0x3ff);
+            heap[at++] = 0xf0 | (c >> 18);
+            heap[at++] = 0x80 | ((c >> 12) & 0x3f);
+          } else {
+            if ((c & 0xf800) === 0xd800) c = 0xfffd;
+            heap[at++] = 0xe0 | (c >> 12);
+          }
+          heap[at++] = 0x80 | ((c >> 6) & 0x3f);
         }
-        heap[at++] = 0x80 | ((c >> 6) & 0x3f);
+        heap[at++] = 0x80 | (c & 0x3f);
       }
-      heap[at++] = 0x80 | (c & 0x3f);
     }
     sent = text;
     return (sentBytes = at - input);
@@ -184,7 +184,10 @@ function readSchema(module, textAt) {
   return { ...schema, fields, outcomeMask: outcome, answerFlags: Object.entries(answerFlags) };
 }
 
-// The calls the page makes, on the form as it stands; each first hands over what changed.
+// The calls the page makes, on the form as it stands; each first hands over what changed. A form's
+// values are taken as they stand when the loader first sees them: a form that changes is a new
+// values object (the page makes one for each change), never the same one changed, so that a
+// keystroke on the same form walks none of its fields.
 function callsOf(module, schema, memory, guard) {
   const { send, textAt } = memory;
   const byName = Object.fromEntries(schema.fields.map((field) => [field.name, field]));
@@ -192,15 +195,17 @@ function callsOf(module, schema, memory, guard) {
   let handedHiddenMode;
   const names = schema.fields.map((field) => field.name);
   const isList = schema.fields.map((field) => field.kind === "list");
+  let handedValues = null;
   const hand = (form) => {
     const values = form.values;
-    for (let i = 0; i < names.length; ++i) {
+    for (let i = 0; values !== handedValues && i < names.length; ++i) {
       const value = values[names[i]];
       if (handed[i] === value) continue;
       if (isList[i]) module._quorvel_set_row(i, value);
       else module._quorvel_set_typed(i, send(value));
       handed[i] = value;
     }
+    handedValues = values;
     if (handedHiddenMode !== form.hiddenMode) module._quorvel_set_hidden_mode((handedHiddenMode = form.hiddenMode) ? 1 : 0);
   };
   const text = (length) => (length === 0 ? "" : textAt(0));
