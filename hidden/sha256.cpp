@@ -43,8 +43,7 @@ void CSha256::Update(const unsigned char* data, unsigned int length) {
     data += taken;
     length -= taken;
     if (m_nBlockFill < 64) return;
-    CompressBufferedBlock();
-    m_nBlockFill = 0;
+    CompressBufferedBlock();  // the fill is set below, from what is left
   }
 
   // Whole blocks straight from the caller's bytes: the same blocks the buffer would have held, in
@@ -78,11 +77,10 @@ void CSha256::Final() {
 
 std::string CSha256::HexDigest() const {
   static constexpr char kHexDigits[] = "0123456789abcdef";
+  // Eight digits a word, the most significant first.
   std::string text(64, '0');
-  for (int word = 0; word < 8; ++word) {
-    for (int digit = 0; digit < 8; ++digit) {
-      text[8 * word + digit] = kHexDigits[(m_nChaining[word] >> (28 - 4 * digit)) & 0xF];
-    }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    text[i] = kHexDigits[(m_nChaining[i / 8] >> (28 - 4 * (i % 8))) & 0xF];
   }
   return text;
 }

@@ -1,6 +1,8 @@
 // SHA-256 block compression in standard C++ (FIPS 180-2, section 6.2.2): the path for every
 // processor, and the reference that the faster path is tested against.
+#include <array>
 #include <bit>
+#include <iterator>
 
 #include "hidden/sha256_constants.h"
 #include "hidden/sha256_paths.h"
@@ -21,16 +23,17 @@ uint32_t SmallSigma0(uint32_t x) { return std::rotr(x, 7) ^ std::rotr(x, 18) ^ (
 uint32_t SmallSigma1(uint32_t x) { return std::rotr(x, 17) ^ std::rotr(x, 19) ^ (x >> 10); }
 
 void CompressOneBlock(uint32_t chaining[8], const unsigned char* block) {
-  uint32_t schedule[64];
-  for (int t = 0; t < 16; ++t) schedule[t] = LoadBigEndian(block + 4 * t);
-  for (int t = 16; t < 64; ++t) {
-    schedule[t] = SmallSigma1(schedule[t - 2]) + schedule[t - 7] + SmallSigma0(schedule[t - 15]) +
-                  schedule[t - 16];
+  // One word of the schedule a round: the block's sixteen, then each made of four before it.
+  std::array<uint32_t, std::size(kRoundConstants)> schedule;
+  for (std::size_t t = 0; t < schedule.size(); ++t) {
+    schedule[t] = t < 16 ? LoadBigEndian(block + 4 * t)
+                         : SmallSigma1(schedule[t - 2]) + schedule[t - 7] + SmallSigma0(schedule[t - 15]) +
+                               schedule[t - 16];
   }
 
   uint32_t a = chaining[0], b = chaining[1], c = chaining[2], d = chaining[3];
   uint32_t e = chaining[4], f = chaining[5], g = chaining[6], h = chaining[7];
-  for (int t = 0; t < 64; ++t) {
+  for (std::size_t t = 0; t < schedule.size(); ++t) {
     const uint32_t t1 = h + BigSigma1(e) + Choose(e, f, g) + kRoundConstants[t] + schedule[t];
     const uint32_t t2 = BigSigma0(a) + Majority(a, b, c);
     h = g;

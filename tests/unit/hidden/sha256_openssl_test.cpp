@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
@@ -33,6 +34,19 @@ constexpr int kMessages = 100'000;
 #endif
 
 using Sha256AgainstOpenSsl = Sha256PathTest;
+
+// One call of 2^29 bytes or more: the top bits of its length go to the high word of the bit count.
+// Zeros from calloc, whose pages the hashing only reads, so that they take no memory of their own.
+TEST(Sha256AgainstOpenSslInOneCall, HalfAGibibyteAndMore) {
+  constexpr std::size_t kLength = (std::size_t{1} << 29) + 3;
+  const std::unique_ptr<unsigned char, decltype(&std::free)> zeros(
+      static_cast<unsigned char*>(std::calloc(kLength, 1)), &std::free);
+  ASSERT_NE(zeros, nullptr);
+  CSha256 sha;
+  sha.Update(zeros.get(), static_cast<unsigned int>(kLength));
+  sha.Final();
+  EXPECT_EQ(sha.HexDigest(), OpenSslDigest(zeros.get(), kLength));
+}
 
 TEST_P(Sha256AgainstOpenSsl, RandomMessagesInRandomPieces) {
   constexpr std::size_t kLongest = 4096;
