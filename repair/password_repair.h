@@ -113,7 +113,8 @@ bool CallsForRepair(const MissionVerdict& verdict, const MailFields& fields);
 
 // Best first: the more plausible (RepairPlausibility's order, so a mission the game takes before one
 // it refuses); then the likelier edit: one look-alike, then a swap, a missing or an extra character,
-// then a wide slip, then two look-alikes, then one other character; then the earlier position.
+// then a wide slip, then two look-alikes, then one other character; then the earlier position; then
+// the lower symbol values, so that the order is the same on every build.
 PasswordRepair RepairPassword(std::string_view shiftJisText, int maxCandidates = kMaxRepairCandidates);
 
 // The same for symbols already read.

@@ -43,28 +43,48 @@ struct Mistake {
   RepairEditKind kind;  // of its first edit
   int symbol;           // where it shows in the intended password
   int textPosition;
+  int span;             // the symbols it covers
   bool first;           // the intended password comes first
 };
 
 TEST(RepairPassword, FindsTheIntendedPasswordForEveryKindOfMistake) {
   const Mistake mistakes[] = {
-      {"katakana for hiragana", u8"００Ｆ０ケ　０ＳＸ６チ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kLookAlike, 4, 4, true},
-      {"digit for letter", u8"００Ｆ０け　０５Ｘ６チ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kLookAlike, 6, 7, true},
-      {"mirrored bracket", u8"００００け　０！ウ４Ｋ１０　Ｆ０エ０（", kItemReward, 1, RepairEditKind::kLookAlike, 16, 18, true},
-      {"letter for zero", u8"０Ｄ００け　０！ウ４Ｋ１０　Ｆ０エ０）", kItemReward, 1, RepairEditKind::kLookAlike, 1, 1, true},
-      {"another character", u8"００Ｆ０け　０そと♀エＧ０　あ０ケ０Ｐ", kEscort, 1, RepairEditKind::kSubstitution, 12, 14, false},
-      {"neighbours swapped", u8"Ｂ０ひ０け　０！７ちん１０　テ０セ０Ｆ", kFriendArea, 1, RepairEditKind::kSwap, 7, 8, true},
-      {"one left out", u8"００Ｆ０け　０＃Ｘ１Ｔ０　＞０１００", u8"" QUORVEL_START_PASSWORD, 1, RepairEditKind::kMissing, 10, 11, true},
-      {"one typed twice", u8"００００け　０！ウウ４Ｋ１０　Ｆ０エ０）", kItemReward, 1, RepairEditKind::kExtra, 7, 8, true},
-      {"two look-alikes", u8"００Ｆ０ケ　０そと♀エＧ０　え０け０Ｐ", kEscort, 2, RepairEditKind::kLookAlike, 4, 4, true},
-      {"half-width, one look-alike", u8"00F0ｹ 0SX6ﾁ60 P010>", kRescue, 1, RepairEditKind::kLookAlike, 4, 4, true},
-      {"swapped across the separator", u8"００Ｆ０け　Ｓ０Ｘ６チ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kSwap, 5, 6, true},
-      {"one too many in front", u8"ん００Ｆ０け　０ＳＸ６チ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kExtra, 0, 0, true},
-      {"hyphens, one swapped", u8"B0ひ0け-0!ち7ん10-ﾃ0ｾF0", kFriendArea, 1, RepairEditKind::kSwap, 15, 17, true},
-      {"the first and last groups exchanged", u8"Ｐ０１０＞　０ＳＸ６チ６０　００Ｆ０け", kRescue, 1, RepairEditKind::kExchanged, 0, 0, true},
-      {"the last group rotated", u8"００Ｆ０け　０ＳＸ６チ６０　＞Ｐ０１０", kRescue, 1, RepairEditKind::kRotated, 12, 14, true},
-      {"a character two places on", u8"００Ｆ０け　０Ｘ６Ｓチ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kMoved, 6, 7, true},
-      {"katakana typed as hiragana", u8"００Ｆ０け　０そと♀えＧ０　え０け０Ｐ", kEscort, 1, RepairEditKind::kOtherScript, 9, 10, true},
+      {"katakana for hiragana", u8"００Ｆ０ケ　０ＳＸ６チ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kLookAlike, 4, 4, 1, true},
+      {"digit for letter", u8"００Ｆ０け　０５Ｘ６チ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kLookAlike, 6, 7, 1, true},
+      {"mirrored bracket", u8"００００け　０！ウ４Ｋ１０　Ｆ０エ０（", kItemReward, 1, RepairEditKind::kLookAlike, 16, 18, 1, true},
+      {"letter for zero", u8"０Ｄ００け　０！ウ４Ｋ１０　Ｆ０エ０）", kItemReward, 1, RepairEditKind::kLookAlike, 1, 1, 1, true},
+      {"another character", u8"００Ｆ０け　０そと♀エＧ０　あ０ケ０Ｐ", kEscort, 1, RepairEditKind::kSubstitution, 12, 14, 1, false},
+      {"neighbours swapped", u8"Ｂ０ひ０け　０！７ちん１０　テ０セ０Ｆ", kFriendArea, 1, RepairEditKind::kSwap, 7, 8, 2, true},
+      {"one left out", u8"００Ｆ０け　０＃Ｘ１Ｔ０　＞０１００", u8"" QUORVEL_START_PASSWORD, 1, RepairEditKind::kMissing, 10, 11, 1, true},
+      {"one typed twice", u8"００００け　０！ウウ４Ｋ１０　Ｆ０エ０）", kItemReward, 1, RepairEditKind::kExtra, 7, 8, 1, true},
+      {"two look-alikes", u8"００Ｆ０ケ　０そと♀エＧ０　え０け０Ｐ", kEscort, 2, RepairEditKind::kLookAlike, 4, 4, 1, true},
+      {"half-width, one look-alike", u8"00F0ｹ 0SX6ﾁ60 P010>", kRescue, 1, RepairEditKind::kLookAlike, 4, 4, 1, true},
+      {"swapped across the separator", u8"００Ｆ０け　Ｓ０Ｘ６チ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kSwap, 5, 6, 2, true},
+      {"one too many in front", u8"ん００Ｆ０け　０ＳＸ６チ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kExtra, 0, 0, 1, true},
+      {"hyphens, one swapped", u8"B0ひ0け-0!ち7ん10-ﾃ0ｾF0", kFriendArea, 1, RepairEditKind::kSwap, 15, 17, 2, true},
+      {"the first and last groups exchanged", u8"Ｐ０１０＞　０ＳＸ６チ６０　００Ｆ０け", kRescue, 1, RepairEditKind::kExchanged, 0, 0, 17, true},
+      {"the last group rotated", u8"００Ｆ０け　０ＳＸ６チ６０　＞Ｐ０１０", kRescue, 1, RepairEditKind::kRotated, 12, 14, 5, true},
+      {"a character two places on", u8"００Ｆ０け　０Ｘ６Ｓチ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kMoved, 6, 7, 3, true},
+      {"katakana typed as hiragana", u8"００Ｆ０け　０そと♀えＧ０　え０け０Ｐ", kEscort, 1, RepairEditKind::kOtherScript, 9, 10, 6, true},
+      {"one too many at the end", u8"００Ｆ０け　０ＳＸ６チ６０　Ｐ０１０＞１", kRescue, 1, RepairEditKind::kExtra, 17, 19, 1, true},
+      {"one typed again two places on", u8"００Ｆ０Ｆけ　０ＳＸ６チ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kExtra, 4, 4, 1, true},
+      {"the unread one left out", u8"００Ｆ０け　＃Ｘ１Ｔ００　＞０１００", u8"" QUORVEL_START_PASSWORD, 1, RepairEditKind::kMissing, 5, 6, 1, true},
+      {"the first group rotated", u8"０Ｆ０け０　０ＳＸ６チ６０　Ｐ０１０＞", kRescue, 1, RepairEditKind::kRotated, 0, 0, 5, true},
+      {"the middle group rotated the other way", u8"００Ｆ０け　００ＳＸ６チ６　Ｐ０１０＞", kRescue, 1, RepairEditKind::kRotated, 5, 6, 7, true},
+      {"the second group typed first", u8"０ＳＸ６チ６０　００Ｆ０け　Ｐ０１０＞", kRescue, 1, RepairEditKind::kExchanged, 0, 0, 12, true},
+      {"the third group typed before the second", u8"００Ｆ０け　Ｐ０１０＞　０ＳＸ６チ６０", kRescue, 1, RepairEditKind::kExchanged, 5, 6, 12, true},
+      {"two kana, the only ones, typed as katakana", u8"Ｘ００２ノ　０タ＆Ｄ９Ｙ０　＠０９０Ｆ", u8"Ｘ００２の　０た＆Ｄ９Ｙ０　＠０９０Ｆ", 1,
+       RepairEditKind::kOtherScript, 4, 4, 3, true},
+      // Thirteen kana typed in the other script: past twelve, only the whole text's or one group's are
+      // tried, and the edit covers that stretch.
+      {"every kana typed as katakana", u8"セエハネモ　０そフスＢママ　ロ０ケセロ", u8"せえはねも　０そふすＢまま　ろ０けせろ", 1,
+       RepairEditKind::kOtherScript, 0, 0, 17, true},
+      {"the first group's kana typed as katakana", u8"エルフハヒ　０そカエ」セネ　サ０コルモ", u8"えるふはひ　０そカエ」セネ　サ０コルモ", 1,
+       RepairEditKind::kOtherScript, 0, 0, 5, true},
+      {"the middle group's kana typed as katakana", u8"チオタヨル　０そヒユＲミセ　ユ０チスア", u8"チオタヨル　０そひゆＲみせ　ユ０チスア", 1,
+       RepairEditKind::kOtherScript, 5, 6, 7, true},
+      {"the last group's kana typed as katakana", u8"チコイフノ　０そムヌＥマキ　ア０キコメ", u8"チコイフノ　０そムヌＥマキ　あ０きこめ", 1,
+       RepairEditKind::kOtherScript, 12, 14, 5, true},
   };
   for (const Mistake& m : mistakes) {
     SCOPED_TRACE(m.what);
@@ -81,6 +101,7 @@ TEST(RepairPassword, FindsTheIntendedPasswordForEveryKindOfMistake) {
     EXPECT_EQ(c.edits[0].kind, m.kind);
     EXPECT_EQ(c.edits[0].symbol, m.symbol);
     EXPECT_EQ(c.edits[0].textPosition, m.textPosition);
+    EXPECT_EQ(c.edits[0].span, m.span);
   }
 }
 
@@ -104,6 +125,9 @@ TEST(RepairPassword, GivesWholePasswordsUpToTheNumberAskedFor) {
   EXPECT_EQ(five.candidatesFound, all.candidatesFound);
   ASSERT_EQ(five.candidates.size(), 5u);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(five.candidates[i].password, all.candidates[i].password) << i;
+  // Unasked, twenty: this text has more.
+  ASSERT_GT(all.candidatesFound, 20);
+  EXPECT_EQ(RepairPassword(typed).candidates.size(), 20u);
   const PasswordRepair none = RepairPassword(typed, 0);
   EXPECT_EQ(none.outcome, RepairOutcome::kCandidates);
   EXPECT_TRUE(none.candidates.empty());

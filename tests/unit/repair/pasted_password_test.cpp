@@ -31,6 +31,18 @@ std::string Escaped(std::size_t cutAtEnd) {
   return all.substr(0, all.size() - cutAtEnd);
 }
 
+// The escaped password with its hexadecimal digits in lower case, or with its first full-width space
+// an escaped line break.
+std::string EscapedLowerCase() {
+  std::string text = kRescueEscaped;
+  for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'F' ? c - 'A' + 'a' : c);
+  return text;
+}
+std::string EscapedLineBreak() {
+  std::string text = kRescueEscaped;
+  return text.replace(text.find("%E3%80%80"), 9, "%0A");
+}
+
 TEST(FindPastedPassword, FindsThePasswordInWhatPlayersPaste) {
   const std::string link = "https://example.org/varizuv/quorvel.html#";
   const Pasted cases[] = {
@@ -47,6 +59,21 @@ TEST(FindPastedPassword, FindsThePasswordInWhatPlayersPaste) {
       {"an escaped fragment alone", std::string(" #") + kRescueEscaped + "\n", PastedSource::kLink, kRescue},
       {"percent-encoded alone", kRescueEscaped, PastedSource::kInText, kRescue},
       {"percent-encoded in a line", Sjis(u8"パスはこちら：") + kRescueEscaped, PastedSource::kInText, kRescue},
+      {"the password first in a chat line", Sjis(u8"００Ｆ０け　０ＳＸ６チ６０　Ｐ０１０＞よろしく"), PastedSource::kInText, kRescue},
+      {"percent-encoded in lower case", EscapedLowerCase(), PastedSource::kInText, kRescue},
+      {"percent-encoded with a line break between groups", EscapedLineBreak(), PastedSource::kInText, kRescue},
+      {"percent-encoded as a browser leaves it, ASCII as it is", "00F0%E3%81%91%200SX6%EF%BE%8160%20P010%3E", PastedSource::kInText,
+       kRescue},
+      {"a link right after a full-width character", Sjis(u8"＃") + "/#" + kRescueToken, PastedSource::kLink, kRescue},
+      {"a link right after a space", Sjis(u8"リンク") + " /#" + kRescueToken, PastedSource::kLink, kRescue},
+      {"a link cut short, a relative one right after it", link + "AAA/#" + kRescueToken, PastedSource::kLink, kRescue},
+      {"a password right after a link cut short", link + "AAA" + Sjis(u8"Ｂ０ひ０け　０！ち７ん１０　テ０セ０Ｆよろしく"),
+       PastedSource::kInText, u8"Ｂ０ひ０け　０！ち７ん１０　テ０セ０Ｆ"},
+      // The address's capitals and digits are no part of a password beside it, the first one included.
+      {"a link cut short, the rest of a password after it", "B/#AAA" + Sjis(u8"　０ひ０け　０！ち７ん１０　テ０セ０Ｆよろしく"),
+       PastedSource::kDamagedLink, nullptr},
+      {"a byte that is no character before the #", "/\x80#" + std::string(kRescueToken), PastedSource::kNone, nullptr},
+      {"a one-character fragment alone", "#x", PastedSource::kDamagedLink, nullptr},
       {"another site's anchor beside a password", Sjis(u8"https://example.com/help.html#top を見て 00F0け 0SX6チ60 P010>"),
        PastedSource::kInText, kRescue},
       {"the token cut short", link + std::string(kRescueToken).substr(0, 19), PastedSource::kDamagedLink, nullptr},

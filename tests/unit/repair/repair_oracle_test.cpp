@@ -316,8 +316,9 @@ Characters Apply(Characters chars, const RepairCandidate& c) {
 }
 
 // The ranking's keys as the header states them: plausibility; one look-alike, then a swap, a missing
-// or an extra character, then a wide slip, then two look-alikes, then one other character; the place.
-std::tuple<int, int, int, int> OrderKey(const RepairCandidate& c) {
+// or an extra character, then a wide slip, then two look-alikes, then one other character; the place;
+// the symbols.
+std::tuple<int, int, int, int, MailSymbols> OrderKey(const RepairCandidate& c) {
   int likelihood = 1;
   if (c.editCount == 2) {
     likelihood = 3;
@@ -328,7 +329,8 @@ std::tuple<int, int, int, int> OrderKey(const RepairCandidate& c) {
   } else if (c.edits[0].kind >= RepairEditKind::kOtherScript) {
     likelihood = 2;
   }
-  return {static_cast<int>(c.plausibility), likelihood, c.edits[0].symbol, c.editCount == 2 ? c.edits[1].symbol : 0};
+  return {static_cast<int>(c.plausibility), likelihood, c.edits[0].symbol, c.editCount == 2 ? c.edits[1].symbol : 0,
+          c.symbols};
 }
 
 // The order on many more texts than brute force can afford.
