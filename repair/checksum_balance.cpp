@@ -1,7 +1,11 @@
 #include "repair/checksum_balance.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "codec/decode_mail.h"
 #include "codec/mail_codec.h"
+#include "codec/password_alphabet.h"
 
 namespace quorvel {
 namespace {
@@ -14,20 +18,20 @@ uint8_t Difference(const MailSymbols& s) {
 
 }  // namespace
 
-ChecksumBalance::ChecksumBalance() {
-  const MailSymbols zero{};
-  constant_ = Difference(zero);
+ChecksumBalance::ChecksumBalance() : constant_(Difference(MailSymbols{})) {
   for (int place = 0; place < kSymbolCount; ++place) {
+    auto& terms = term_[place];
+    auto& starts = start_[place];  // first how many values each term has, one entry on
     MailSymbols s{};
-    std::array<int, 257> counts{};
-    for (int v = 0; v < 128; ++v) {
+    for (int v = 0; v < kSeparatorIndex; ++v) {
       s[place] = static_cast<uint8_t>(v);
-      term_[place][v] = static_cast<uint8_t>(Difference(s) - constant_);
-      ++counts[term_[place][v] + 1];
+      terms[v] = static_cast<uint8_t>(Difference(s) - constant_);
+      ++starts[terms[v] + 1];
     }
-    for (int t = 0; t < 256; ++t) counts[t + 1] += counts[t];
-    for (int t = 0; t <= 256; ++t) start_[place][t] = static_cast<uint8_t>(counts[t]);
-    for (int v = 0; v < 128; ++v) values_[place][counts[term_[place][v]]++] = static_cast<uint8_t>(v);
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());  // then where each term's values begin
+    auto& values = values_[place];  // each term's values side by side, ascending
+    std::iota(values.begin(), values.end(), uint8_t{0});
+    std::stable_sort(values.begin(), values.end(), [&terms](uint8_t a, uint8_t b) { return terms[a] < terms[b]; });
   }
 }
 

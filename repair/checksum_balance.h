@@ -13,6 +13,7 @@
 #include <span>
 
 #include "codec/mail_fields.h"
+#include "codec/password_alphabet.h"
 
 namespace quorvel {
 
@@ -40,9 +41,9 @@ class ChecksumBalance {
  private:
   ChecksumBalance();
 
-  uint8_t constant_ = 0;
-  std::array<std::array<uint8_t, 128>, kSymbolCount> term_{};
-  std::array<std::array<uint8_t, 128>, kSymbolCount> values_{};   // each place's values by term
+  uint8_t constant_;
+  std::array<std::array<uint8_t, kSeparatorIndex>, kSymbolCount> term_{};    // one entry a symbol value
+  std::array<std::array<uint8_t, kSeparatorIndex>, kSymbolCount> values_{};  // each place's values by term
   std::array<std::array<uint8_t, 257>, kSymbolCount> start_{};    // where each term's values begin
 };
 

@@ -1,6 +1,7 @@
 // The look-alike pairs as each symbol's list, made once from the generated table.
 #include "repair/look_alike_table.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -35,13 +36,14 @@ const SymbolTable& Table() {
   return table;
 }
 
-// The code point of an alphabet entry, from its UTF-8 form (every entry is two or three bytes).
-char32_t CodePointOf(int symbol) {
+// The code point of an alphabet entry that may be a kana, from its UTF-8 form: every kana is three
+// bytes, so an entry of two (every entry is two or three) is given U+0000, which is none.
+char32_t KanaPointOf(int symbol) {
   const std::string utf8 = Utf8FromShiftJis(
       std::string{static_cast<char>(PasswordAlphabet[symbol].lead), static_cast<char>(PasswordAlphabet[symbol].trail)});
+  if (utf8.size() != 3) return U'\0';
   const auto byte = [&utf8](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(utf8[i])); };
-  if (utf8.size() == 3) return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
-  return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+  return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
 }
 
 // A katakana is its hiragana 0x60 code points on.
@@ -54,15 +56,15 @@ ScriptTable MakeScriptTable() {
   ScriptTable table;
   table.other.fill(kNoOtherScript);
   std::array<char32_t, kSeparatorIndex> points{};
-  for (int v = 0; v < kSeparatorIndex; ++v) points[v] = CodePointOf(v);
+  for (int v = 0; v < kSeparatorIndex; ++v) points[v] = KanaPointOf(v);
   for (int v = 0; v < kSeparatorIndex; ++v) {
     if (points[v] < U'ぁ' || points[v] > U'ゖ') continue;
-    for (int w = 0; w < kSeparatorIndex; ++w) {
-      if (points[w] != points[v] + 0x60) continue;
-      table.other[v] = static_cast<uint8_t>(w);
-      table.other[w] = static_cast<uint8_t>(v);
-      table.hiragana[v] = true;
-    }
+    const auto katakana = std::find(points.begin(), points.end(), points[v] + 0x60);
+    if (katakana == points.end()) continue;
+    const auto w = static_cast<uint8_t>(katakana - points.begin());
+    table.other[v] = w;
+    table.other[w] = static_cast<uint8_t>(v);
+    table.hiragana[v] = true;
   }
   return table;
 }

@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <compare>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
+#include <optional>
 #include <span>
 
 #include "catalogs/catalogs.h"
@@ -195,7 +196,7 @@ void SearchWide(const MailSymbols& typed, Search& search) {
       const int to = from + by;
       if (to < 0 || to >= kSymbolCount) continue;
       MailSymbols s = typed;
-      if (by > 0) {
+      if (to > from) {
         std::rotate(s.begin() + from, s.begin() + from + 1, s.begin() + to + 1);
       } else {
         std::rotate(s.begin() + to, s.begin() + from, s.begin() + from + 1);
@@ -211,17 +212,17 @@ void SearchWide(const MailSymbols& typed, Search& search) {
       TryWide(typed, s, RepairEditKind::kRotated, g.first, g.length, search);
     }
   }
-  // Two groups typed in each other's place: the candidate is the typed text's stretches put back
-  // in order, each given as where it was typed and its length.
-  const auto putBack = [&](std::initializer_list<Group> stretches, int first, int span) {
-    MailSymbols s{};
-    auto out = s.begin();
-    for (const Group& stretch : stretches) out = std::copy_n(typed.begin() + stretch.first, stretch.length, out);
-    TryWide(typed, s, RepairEditKind::kExchanged, first, span, search);
-  };
-  putBack({{7, 5}, {0, 7}, {12, 5}}, 0, 12);                // the second group typed first
-  putBack({{0, 5}, {10, 7}, {5, 5}}, 5, 12);                // the third typed before the second
-  putBack({{12, 5}, {5, 7}, {0, 5}}, 0, kSymbolCount);      // the third typed first and the first last
+  // Two groups typed in each other's place, put back by turning the stretch they were typed in.
+  MailSymbols s = typed;
+  std::rotate(s.begin(), s.begin() + 7, s.begin() + 12);  // the second group typed first
+  TryWide(typed, s, RepairEditKind::kExchanged, 0, 12, search);
+  s = typed;
+  std::rotate(s.begin() + 5, s.begin() + 10, s.end());  // the third typed before the second
+  TryWide(typed, s, RepairEditKind::kExchanged, 5, 12, search);
+  s = typed;
+  std::rotate(s.begin(), s.begin() + 5, s.end());         // the third typed first and the first last: the
+  std::rotate(s.begin(), s.begin() + 7, s.begin() + 12);  // third put back last, then the first before the second
+  TryWide(typed, s, RepairEditKind::kExchanged, 0, kSymbolCount, search);
 }
 
 // Sixteen symbols read: one is missing, at any of 17 places. Before the missing one each typed
@@ -229,7 +230,7 @@ void SearchWide(const MailSymbols& typed, Search& search) {
 // from the front and one from the back.
 void SearchSixteen(const uint8_t* typed, Search& search) {
   const ChecksumBalance& cb = ChecksumBalance::Get();
-  std::array<uint8_t, kSymbolCount + 1> fromBack{};  // [p]: the terms of typed p.. in places p+1..
+  std::array<uint8_t, kSymbolCount> fromBack{};  // [p]: the terms of typed p.. in places p+1..
   for (int p = kSymbolCount - 1; p > 0; --p) fromBack[p - 1] = static_cast<uint8_t>(fromBack[p] + cb.Term(p, typed[p - 1]));
   MailSymbols s{};
   std::memcpy(s.data() + 1, typed, kSymbolCount - 1);
@@ -238,7 +239,7 @@ void SearchSixteen(const uint8_t* typed, Search& search) {
     // s holds typed 0..p-1 in place and typed p.. one place on.
     const auto needed = static_cast<uint8_t>(-(front + fromBack[p]));
     constexpr uint8_t kZero[] = {0};
-    const std::span<const uint8_t> values = IsUnread(p) ? std::span<const uint8_t>(kZero, needed == 0 ? 1 : 0)
+    const std::span<const uint8_t> values = IsUnread(p) ? std::span<const uint8_t>(kZero, needed == 0)  // 0, if it fits
                                                         : cb.ValuesWithTerm(p, needed);
     for (const uint8_t v : values) {
       // Inserting a copy of the symbol before it gives what inserting there gave already.
@@ -274,30 +275,30 @@ void SearchEighteen(const uint8_t* typed, Search& search) {
   }
 }
 
-// The row of a code table that holds a code, or -1.
+// The row of a code table that holds a code.
 template <int32_t kRows>
-int32_t RowOfCode(const int32_t (&table)[kRows], int32_t code) {
-  for (int32_t row = 0; row < kRows; ++row) {
-    if (table[row] == code) return row;
-  }
-  return -1;
+std::optional<int32_t> RowOfCode(const int32_t (&table)[kRows], int32_t code) {
+  const int32_t* const row = std::find(table, table + kRows, code);
+  if (row == table + kRows) return std::nullopt;
+  return static_cast<int32_t>(row - table);
 }
 
 // Whether the mission form makes exactly these symbols from some choice of its fields: the form's
 // own mapping, run on the choice that the record names, gives them back.
 bool FormMakes(const MailFields& f, const MailSymbols& symbols) {
-  const int32_t rewardType = RowOfCode(RewardCodeTable, f.rewardCode);
-  if (rewardType < 0) return false;
-  const int32_t rewardArea = RowOfCode(AreaCodeTable, f.rewardArea);
+  const std::optional<int32_t> rewardType = RowOfCode(RewardCodeTable, f.rewardCode);
+  if (!rewardType) return false;
   MailFormState form;
   form.m_bHiddenMode = 1;
   form.m_nObjective = f.objective;
   form.m_nClient = f.client;
   form.m_nTarget = f.target;
   form.m_nItem = f.item;
-  form.m_nRewardType = rewardType;
+  form.m_nRewardType = *rewardType;
   form.m_nRewardItem = f.rewardItem;
-  form.m_nRewardArea = rewardArea < 0 ? 0 : rewardArea;
+  // An area code of no row is one the form never packs where it pays an area, and one it does not
+  // read where it pays none, so the form's own row stands then.
+  if (const std::optional<int32_t> rewardArea = RowOfCode(AreaCodeTable, f.rewardArea)) form.m_nRewardArea = *rewardArea;
   form.m_nMailText = f.mailText;
   form.m_nMailId = f.mailId;
   form.m_nDungeon = f.dungeon;
@@ -324,37 +325,40 @@ RepairPlausibility PlausibilityOf(const MailSymbols& s, const MailFields& fields
 // seeded random set of tests/bench/repair_mistakes.h (tests/bench/repair_recall), this order puts
 // the intended password first for 99.7% of two look-alikes on missions the game takes, against about
 // 10% with every single edit first, and costs one other character on random missions about a point.
-int EditLikelihood(const std::array<RepairEdit, 2>& edits, int editCount) {
-  if (editCount == 2) return 3;
-  if (IsWideEdit(edits[0].kind)) return 2;  // after the narrow slips that reach the same text
+enum class EditLikelihood : uint8_t { kOneLookAlike, kOneSlip, kWideSlip, kTwoLookAlikes, kOtherCharacter };
+
+EditLikelihood LikelihoodOf(const std::array<RepairEdit, 2>& edits, int editCount) {
+  if (editCount == 2) return EditLikelihood::kTwoLookAlikes;
+  if (IsWideEdit(edits[0].kind)) return EditLikelihood::kWideSlip;  // after the narrow slips that reach the same text
   switch (edits[0].kind) {
     case RepairEditKind::kLookAlike:
-      return 0;
+      return EditLikelihood::kOneLookAlike;
     case RepairEditKind::kSubstitution:
-      return 4;
+      return EditLikelihood::kOtherCharacter;
     default:
-      return 1;
+      return EditLikelihood::kOneSlip;
   }
 }
 
 // Of two roads, the likelier edit, then the earlier place.
 template <typename Road>
-int CompareRoads(const Road& x, const Road& y) {
-  const int lx = EditLikelihood(x.edits, x.editCount), ly = EditLikelihood(y.edits, y.editCount);
-  if (lx != ly) return lx < ly ? -1 : 1;
+std::strong_ordering CompareRoads(const Road& x, const Road& y) {
+  if (const auto likelier = LikelihoodOf(x.edits, x.editCount) <=> LikelihoodOf(y.edits, y.editCount); likelier != 0) {
+    return likelier;
+  }
   // One likelihood is one kind of edit for the symbols read (swaps for 17, insertions for 16), or
   // the wide slips, so the place decides.
   for (int i = 0; i < x.editCount; ++i) {
-    if (x.edits[i].symbol != y.edits[i].symbol) return x.edits[i].symbol < y.edits[i].symbol ? -1 : 1;
+    if (x.edits[i].symbol != y.edits[i].symbol) return x.edits[i].symbol <=> y.edits[i].symbol;
   }
-  return 0;
+  return std::strong_ordering::equal;
 }
 
 bool RoadBefore(const Found& x, const Found& y) { return CompareRoads(x, y) < 0; }
 
 bool Before(const RepairCandidate& x, const RepairCandidate& y) {
   if (x.plausibility != y.plausibility) return x.plausibility < y.plausibility;
-  if (const int roads = CompareRoads(x, y); roads != 0) return roads < 0;
+  if (const auto roads = CompareRoads(x, y); roads != 0) return roads < 0;
   return x.symbols < y.symbols;
 }
 

@@ -3,6 +3,7 @@
 #include "repair/pasted_password.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -24,22 +25,16 @@ bool IsAsciiAlnum(char c) { return IsAsciiLower(c) || (c >= 'A' && c <= 'Z') || 
 bool IsFragmentChar(char c) { return IsAsciiAlnum(c) || c == '-' || c == '_' || c == '%'; }
 bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // The text with its valid percent escapes decoded, or nothing when it holds none.
 std::optional<std::string> PercentDecoded(std::string_view text) {
   std::string out;
   bool any = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '%' && i + 2 < text.size()) {
-      const int high = HexValue(text[i + 1]), low = HexValue(text[i + 2]);
-      if (high >= 0 && low >= 0) {
-        out += static_cast<char>(high << 4 | low);
+      const char* const digits = text.data() + i + 1;
+      unsigned char byte{};
+      if (std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {  // two hexadecimal digits, either case
+        out += static_cast<char>(byte);
         i += 2;
         any = true;
         continue;
