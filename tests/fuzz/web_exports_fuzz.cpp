@@ -50,8 +50,9 @@ namespace {
 
 using quorvel::fuzz::Require;
 
-// The analysis's five texts, then a label and a value for each of the report's rows.
-constexpr int kSlots = 5 + 2 * static_cast<int>(quorvel::kReportRows);
+// The answer of one text, the analysis's five texts, then a label and a value for each of the
+// report's rows.
+constexpr int kSlots = 1 + 5 + 2 * static_cast<int>(quorvel::kReportRows);
 constexpr int32_t kPasswordBytes = 19 * 3;
 
 // A text into the input buffer, cut to its capacity; the length handed on is the fuzzer's own
@@ -107,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       case 11: {
         const int32_t bytes = WriteInput(input);
         const int32_t outcome = quorvel_analyse(bytes, input.Byte() & 1);
-        const int32_t rows = outcome >> 4;
+        const int32_t rows = outcome >> 5;
         Require((outcome & 3) <= 2 && (rows == 0 || rows == static_cast<int32_t>(quorvel::kReportRows)),
                 "an analysis has one of its outcomes and flags, and the report's rows or none");
         Require((rows != 0) == ((outcome & 3) == 0), "a report has its rows, and only a report");

@@ -37,17 +37,20 @@ namespace {
 // typed number at a few dozen), far below the module's fixed memory.
 constexpr int32_t kInputCapacity = 64 * 1024;
 
-// The analysis answer's flags beside its outcome (the low bits), and above them the number of the
-// report's rows.
+// The analysis answer's flags beside its outcome (the low bits), kChanged when any of its texts is
+// not the last analysis's, and above them the number of the report's rows.
 constexpr int32_t kOutcomeMask = 3;
 constexpr int32_t kHiddenModeAfter = 4;
 constexpr int32_t kVerdictOfPassword = 8;
-constexpr int32_t kRowCountShift = 4;
+constexpr int32_t kChanged = 16;
+constexpr int32_t kRowCountShift = 5;
 
-// The analysis answer's texts, by slot; after them the report's rows, a label's slot and a value's
-// for each.
+// Slot 0 holds the answer of one text. The analysis's texts have slots of their own, from
+// kFirstAnalysisSlot, so that each holds the last analysis's text: kAnalysisSlots, then the report's
+// rows, a label's slot and a value's for each.
 const char* const kAnalysisSlots[] = {"report", "confirmation", "verdict", "echo", "skipped"};
-constexpr int32_t kFirstRowSlot = sizeof kAnalysisSlots / sizeof kAnalysisSlots[0];
+constexpr int32_t kFirstAnalysisSlot = 1;
+constexpr int32_t kFirstRowSlot = kFirstAnalysisSlot + sizeof kAnalysisSlots / sizeof kAnalysisSlots[0];
 constexpr int32_t kSlots = kFirstRowSlot + 2 * static_cast<int32_t>(kReportRows);
 
 WebForm g_form;
@@ -60,15 +63,18 @@ char g_input[kInputCapacity];
 std::string g_slot[kSlots];
 int32_t g_answer[3 * kSlots];
 
-// Not inlined: the analysis puts a text in each of its slots, and one copy of this is enough.
-[[gnu::noinline]] void Put(int32_t slot, std::string_view text) {
+// Whether the slot's text changed. Not inlined: the analysis puts a text in each of its slots, and
+// one copy of this is enough.
+[[gnu::noinline]] bool Put(int32_t slot, std::string_view text) {
   std::string& held = g_slot[slot];
-  if (text != held) {
+  const bool changed = text != held;
+  if (changed) {
     held.assign(text);
     ++g_answer[3 * slot + 2];
   }
   g_answer[3 * slot] = static_cast<int32_t>(reinterpret_cast<std::uintptr_t>(held.data()));
   g_answer[3 * slot + 1] = static_cast<int32_t>(held.size());
+  return changed;
 }
 
 // An answer of one text, in slot 0; returns its length.
@@ -183,9 +189,10 @@ std::string FixesAnswer(const std::vector<WebFix>& fixes) {
 
 // {"fields": [{"name", "kind", "label", "min", "max", "start", "rowsOf" (an earlier list of the same
 // catalog, whose rows it shares and does not send again, or ""), "notes" ([row, note] pairs), "rows"}],
-// "outcomes" (by number), "flags" (each flag's bit beside the outcome's mask), "rowCountShift" (where
-// the number of the report's rows stands in the answer), "slots" (the analysis answer's texts by slot;
-// the rows' slots follow them), "pastedSources" (a pasted password's sources by number)}.
+// "outcomes" (by number), "flags" (each flag's bit beside the outcome's mask, "changed" among them),
+// "rowCountShift" (where the number of the report's rows stands in the answer), "firstSlot" and
+// "slots" (the analysis answer's texts by slot from that one; the rows' slots follow them),
+// "pastedSources" (a pasted password's sources by number)}.
 std::string Schema() {
   std::string out;
   {
@@ -200,8 +207,9 @@ std::string Schema() {
     out.back() = ']';
     schema("outcomes", WebOutcomeNames());
     out += ",\"flags\":";
-    JsonObject{out}("outcome", kOutcomeMask)("hiddenModeAfter", kHiddenModeAfter)("verdictOfPassword", kVerdictOfPassword);
-    schema("rowCountShift", kRowCountShift);
+    JsonObject{out}("outcome", kOutcomeMask)("hiddenModeAfter", kHiddenModeAfter)("verdictOfPassword", kVerdictOfPassword)(
+        "changed", kChanged);
+    schema("rowCountShift", kRowCountShift)("firstSlot", kFirstAnalysisSlot);
     schema("slots", std::vector<std::string>(std::begin(kAnalysisSlots), std::end(kAnalysisSlots)));
     std::vector<std::string> sources;
     for (int source = 0; source < kPastedSourceCount; ++source) sources.emplace_back(PastedSourceName(static_cast<PastedSource>(source)));
@@ -249,21 +257,21 @@ EMSCRIPTEN_KEEPALIVE int32_t quorvel_clipboard_text(int32_t bytes) { return Answ
 // that have not changed keep their versions.
 EMSCRIPTEN_KEEPALIVE int32_t quorvel_analyse(int32_t bytes, int32_t offerUnlock) {
   const WebAnalysis analysis = g_form.Analyse(Input(bytes), offerUnlock != 0);
-  Put(0, analysis.report);
-  Put(1, analysis.confirmation);
-  Put(2, analysis.verdict);
-  Put(3, analysis.echo);
-  Put(4, analysis.skipped);
+  int32_t slot = kFirstAnalysisSlot;  // in kAnalysisSlots' order
+  bool changed = Put(slot++, analysis.report);
+  changed |= Put(slot++, analysis.confirmation);
+  changed |= Put(slot++, analysis.verdict);
+  changed |= Put(slot++, analysis.echo);
+  changed |= Put(slot++, analysis.skipped);
   const bool report = analysis.outcome == AnalysisOutcome::kReport;
   if (report) {
-    int32_t slot = kFirstRowSlot;
     for (const ReportRow& row : analysis.rows) {
-      Put(slot++, row.label);
-      Put(slot++, row.value);
+      changed |= Put(slot++, row.label);
+      changed |= Put(slot++, row.value);
     }
   }
   return static_cast<int32_t>(analysis.outcome) | (analysis.hiddenModeAfter ? kHiddenModeAfter : 0) |
-         (analysis.verdictOfPassword ? kVerdictOfPassword : 0) |
+         (analysis.verdictOfPassword ? kVerdictOfPassword : 0) | (changed ? kChanged : 0) |
          (report ? static_cast<int32_t>(kReportRows) << kRowCountShift : 0);
 }
 

@@ -180,8 +180,8 @@ function readSchema(module, textAt) {
     // Each row's note by its number ("" for most): what the list shows after the row's own text.
     fields.push({ index: fields.length, name, kind, label, range: { min, max }, start, rows: shared, notes: new Map(notes) });
   }
-  const { outcome, ...answerFlags } = schema.flags;
-  return { ...schema, fields, outcomeMask: outcome, answerFlags: Object.entries(answerFlags) };
+  const { outcome, changed, ...answerFlags } = schema.flags;
+  return { ...schema, fields, outcomeMask: outcome, changedFlag: changed, answerFlags: Object.entries(answerFlags) };
 }
 
 // The calls the page makes, on the form as it stands; each first hands over what changed. A form's
@@ -210,27 +210,20 @@ function callsOf(module, schema, memory, guard) {
   };
   const text = (length) => (length === 0 ? "" : textAt(0));
   const json = (length) => JSON.parse(text(length));
-  const { outcomes, outcomeMask, answerFlags, slots, rowCountShift } = schema;
+  const { outcomes, outcomeMask, changedFlag, answerFlags, firstSlot, slots, rowCountShift } = schema;
 
   // A keystroke mostly changes nothing that the page shows (the text so far is no password yet), so
-  // an answer is one object for as long as the core's is the same: its number (the outcome, the
-  // flags and how many rows) and each text it holds, which textAt hands back as the same string
-  // while its slot's version stays. The page only reads it.
-  let analysed = { number: -1, texts: [] };
+  // an answer is one object for as long as the core's is the same: the same number (the outcome, the
+  // flags and how many rows), and none of its texts changed, as the core says. The page only reads it.
+  let analysed = { number: -1 };
   const analysisAnswer = (number) => {
-    const used = slots.length + 2 * (number >>> rowCountShift);  // the rows' slots follow the texts'
-    let same = analysed.number === number;
-    for (let slot = 0; same && slot < used; ++slot) same = analysed.texts[slot] === textAt(slot);
-    if (same) return analysed.answer;
+    if (number === analysed.number) return analysed.answer;
     const answer = { outcome: outcomes[number & outcomeMask], rows: [] };
     for (const [name, bit] of answerFlags) answer[name] = (number & bit) !== 0;
-    const texts = [];
-    for (let slot = 0; slot < used; ++slot) {
-      texts.push(textAt(slot));
-      if (slot < slots.length) answer[slots[slot]] = texts[slot];
-      else if ((slot - slots.length) % 2 === 1) answer.rows.push({ label: texts[slot - 1], value: texts[slot] });
-    }
-    analysed = { number, texts, answer };
+    slots.forEach((name, i) => { answer[name] = textAt(firstSlot + i); });
+    const end = firstSlot + slots.length + 2 * (number >>> rowCountShift);  // the rows' slots follow the texts'
+    for (let slot = firstSlot + slots.length; slot < end; slot += 2) answer.rows.push({ label: textAt(slot), value: textAt(slot + 1) });
+    analysed = { number: number & ~changedFlag, answer };
     return answer;
   };
 
