@@ -26,7 +26,6 @@
 #include "cli/usage_error.h"
 #include "cli/utf8_literal.h"
 #include "codec/decode_mail.h"
-#include "codec/game_facts.h"
 #include "codec/mail_codec.h"
 #include "form/form_fields.h"
 #include "repair/pasted_password.h"
@@ -186,6 +185,17 @@ std::string Examples() {
               u8"  quorvel-cli judge --fix --dungeon 2 --floor 12\n");
 }
 
+// The lists' names as a sentence lists them: "objective, client, ... or dungeon".
+std::string ListNamesInWords() {
+  const std::vector<std::string> names = ListNames();
+  std::string words;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) words += i + 1 < names.size() ? ", " : " or ";
+    words += names[i];
+  }
+  return words;
+}
+
 // The encoding of one side: its own option, else --encoding, else UTF-8. Both were checked.
 InputEncoding EncodingOf(const std::string& side, const std::string& both) {
   const std::string& name = !side.empty() ? side : both;
@@ -195,26 +205,6 @@ InputEncoding EncodingOf(const std::string& side, const std::string& both) {
 // The text that lines in an encoding are handed out as: the reader turns UTF-16 into UTF-8.
 TextEncoding TextOf(InputEncoding encoding) {
   return encoding == InputEncoding::Cp932 ? TextEncoding::Cp932 : TextEncoding::Utf8;
-}
-
-// The form's field of a typed number.
-FormField FieldOf(TypedNumber number) {
-  switch (number) {
-    case TypedNumber::Floor: return FormField::kFloor;
-    case TypedNumber::MailText: return FormField::kMailText;
-    case TypedNumber::MailId: return FormField::kMailId;
-  }
-  return FormField::kFloor;
-}
-
-// Where the record holds a field that the form copies into it unchanged.
-int32_t MailFields::*RecordMemberOf(FormField field) {
-  switch (field) {
-    case FormField::kMailText: return &MailFields::mailText;
-    case FormField::kMailId: return &MailFields::mailId;
-    case FormField::kDungeon: return &MailFields::dungeon;
-    default: return &MailFields::floor;
-  }
 }
 
 class CRun {
@@ -391,21 +381,23 @@ class CRun {
   // The typed numbers that the password cannot hold, and what the game reads in their place.
   static std::string NotHeld(const MailCreation& creation) {
     std::string text;
-    for (const TypedNumberField& n : kTypedNumberFields) {
-      if (!creation.verdict.DoesNotFit(n.number)) continue;
+    for (const FormFieldInfo& field : kFormFields) {
+      if (field.typed == nullptr || !creation.verdict.DoesNotFit(field.typed->number)) continue;
       if (!text.empty()) text += "; ";
-      text += OptionName(FieldOf(n.number)) + " " + std::to_string(creation.record.*n.field) +
-              " does not fit in the password (0.." + std::to_string((int64_t{1} << n.bits) - 1) + ")";
+      text += OptionName(field.id) + " " + std::to_string(creation.record.*field.record) +
+              " does not fit in the password (0.." + std::to_string((int64_t{1} << field.typed->bits) - 1) + ")";
     }
-    // What the game reads otherwise: the numbers themselves, and where one spills, its neighbour.
+    // What the game reads otherwise: the numbers themselves, and where one spills, its neighbour,
+    // which may be a row beyond its list.
     std::string read;
-    for (const FormField field : {FormField::kMailText, FormField::kMailId, FormField::kDungeon, FormField::kFloor}) {
-      const int32_t MailFields::*member = RecordMemberOf(field);
-      if (creation.read.*member == creation.record.*member) continue;
+    for (const FormField field : FieldsReadOtherwise(creation)) {
       const FormFieldInfo& info = FieldInfo(field);
+      const int32_t value = creation.read.*info.record;
       read += read.empty() ? "" : ", ";
-      read += Utf8FromCore(info.label) + " " + std::to_string(creation.read.*member);
-      if (info.kind == FieldKind::kList) read += " \"" + Utf8FromCore(info.rows[creation.read.*member]) + "\"";
+      read += Utf8FromCore(info.label) + " " + std::to_string(value);
+      if (info.kind == FieldKind::kList && value >= 0 && value < info.rowCount) {
+        read += " \"" + Utf8FromCore(info.rows[value]) + "\"";
+      }
     }
     return text + ": the game would read " + read;
   }
@@ -557,9 +549,7 @@ struct CCommandLine {
     rows = app.add_subcommand(
         "rows", "the rows of the form's lists, or of the one LIST (named as its option: client, reward-item...), with "
                 "their numbers; a row the game refuses in its place, whatever the other fields hold, bears its mark");
-    rows->add_option("list", settings.list, "objective, client, target, item, reward-type, reward-item, reward-area "
-                                            "or dungeon")
-        ->type_name("LIST");
+    rows->add_option("list", settings.list, ListNamesInWords())->type_name("LIST");
     AddOutputOptions(*rows, settings);
   }
   CCommandLine(const CCommandLine&) = delete;

@@ -50,15 +50,6 @@ FieldMask UsedFields(const MailFormState& form) {
   return used;
 }
 
-// The form's three typed numbers stand in the verdict's order of them.
-static_assert(static_cast<int>(FormField::kMailText) - static_cast<int>(FormField::kFloor) ==
-                  static_cast<int>(TypedNumber::MailText) &&
-              static_cast<int>(FormField::kMailId) - static_cast<int>(FormField::kFloor) ==
-                  static_cast<int>(TypedNumber::MailId));
-constexpr FormField FieldOfNumber(TypedNumber number) {
-  return static_cast<FormField>(static_cast<int>(FormField::kFloor) + static_cast<int>(number));
-}
-
 }  // namespace
 
 // The record's target, item, reward item and area come from the objective or the reward type as
@@ -66,8 +57,8 @@ constexpr FormField FieldOfNumber(TypedNumber number) {
 uint32_t FieldsTheVerdictReads(const MissionVerdict& verdict) {
   if (verdict.unfitNumbers != 0) {
     FieldMask fields = 0;
-    for (const TypedNumberField& n : kTypedNumberFields) {
-      if (verdict.DoesNotFit(n.number)) fields |= Bit(FieldOfNumber(n.number));
+    for (const FormFieldInfo& info : kFormFields) {
+      if (info.typed != nullptr && verdict.DoesNotFit(info.typed->number)) fields |= Bit(info.id);
     }
     return fields;
   }
@@ -193,12 +184,13 @@ bool VisitChanges(const MailFormState& form, const Judged& judged, FieldMask fie
       if (offer(current - d) || offer(current + d)) return true;
     }
   }
-  for (const TypedNumberField& n : kTypedNumberFields) {
-    const FormField field = FieldOfNumber(n.number);
-    if (field == FormField::kFloor || !(fields & Bit(field))) continue;
+  for (const FormFieldInfo& info : kFormFields) {
+    const FormField field = info.id;
+    if (info.typed == nullptr || field == FormField::kFloor || !(fields & Bit(field))) continue;
     const int32_t value = ValueOf(form, field);
-    if (FitsBits(value, n.bits)) continue;
-    const int32_t nearest = std::clamp<int32_t>(value, 0, (int32_t{1} << n.bits) - 1);
+    const int bits = info.typed->bits;
+    if (FitsBits(value, bits)) continue;
+    const int32_t nearest = std::clamp<int32_t>(value, 0, (int32_t{1} << bits) - 1);
     if (visit(FixChange{field, value, nearest})) return true;
   }
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "codec/game_facts.h"
+#include "codec/mail_fields.h"
 #include "form/mail_form.h"
 #include "form/number_ranges.h"
 
@@ -24,7 +26,13 @@ struct FormFieldInfo {
   const char* const* rows;  // lists: the catalog, in row order; numbers: nullptr
   int32_t rowCount;         // lists: the catalog's rows; numbers: 0
   NumberRange range;        // numbers: what the arrows keep to; lists: {0, rowCount - 1}
-  int32_t MailFormState::*member;
+  int32_t MailFormState::*member;  // where the form keeps the row or the number
+  // Where the mission's record holds the row or the number as the form has it (where the field
+  // counts); nullptr where the record holds a code of the row instead (報酬の種類, 報酬エリア).
+  int32_t MailFields::*record;
+  // Typed numbers: the password's facts of the number (its bits, its place in the verdict), whose
+  // record member is `record`; lists: nullptr.
+  const TypedNumberField* typed;
 };
 
 // In FormField order, so kFormFields[i].id == FormField(i).

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "codec/mail_fields.h"
 #include "codec/password_text.h"
+#include "form/form_fields.h"
 #include "form/mail_form.h"
 #include "validity/mission_verdict.h"
 
@@ -22,6 +24,11 @@ struct MailCreation {
 };
 
 MailCreation CreateMail(const MailFormState& form);
+
+// The form's fields whose row or number the game reads from the password otherwise than the
+// record holds it: a typed number wider than its bits spills into the field after it in the record
+// (文面 into the ID, the ID into the dungeon), so they come in the record's order.
+std::vector<FormField> FieldsReadOtherwise(const MailCreation& creation);
 
 // The window's status line for it (Shift-JIS, VerdictLine).
 std::string CreationStatusLine(const MailCreation& creation);

@@ -244,6 +244,9 @@ TEST(CliCommands, CreateMakesNoOtherMissionThanTheOneAskedForWithoutAWord) {
        Utf8(u8"--floor -1 does not fit in the password (0..127): the game would read フロア 127")},
       {"two at once", {"create", "--floor", "200", "--mail-id", "-1"}, 64, "",
        "--floor 200 does not fit in the password (0..127); --mail-id -1 does not fit in the password (0..65535)"},
+      {"a spill to a dungeon beyond the list, named by its number alone",
+       {"create", "--mail-id", "-1", "--dungeon", "96"}, 64, "",
+       Utf8(u8"the game would read ID 65535, ダンジョン 111; --as-typed makes this password all the same")},
   };
   ExpectUsageErrors(refused);
   // Asked for as typed: the password, and the verdict's note on standard error; the status the verdict's.

@@ -70,6 +70,34 @@ TEST(CreateMail, ThePasswordWhatTheGameReadsAndTheVerdict) {
   EXPECT_EQ(zero.verdict.unfitNumbers, 0);
 }
 
+// A typed number too wide for its bits changes what the game reads of it and of the field its bits
+// spill into, named in the record's order; nothing else reads otherwise.
+TEST(CreateMail, FieldsReadOtherwiseAreTheSpilledOnesInTheRecordsOrder) {
+  struct Spill {
+    const char* what;
+    void (*change)(MailFormState&);
+    std::vector<FormField> fields;
+  };
+  using F = FormField;
+  const Spill cases[] = {
+      {"start", [](MailFormState&) {}, {}},
+      {"every number at its widest",
+       [](MailFormState& f) { f.m_bHiddenMode = 1, f.m_nFloor = 127, f.m_nMailText = 255, f.m_nMailId = 65535; },
+       {}},
+      {"mail text 256", [](MailFormState& f) { f.m_bHiddenMode = 1, f.m_nMailText = 256; }, {F::kMailText, F::kMailId}},
+      {"ID 70000", [](MailFormState& f) { f.m_bHiddenMode = 1, f.m_nMailId = 70000; }, {F::kMailId, F::kDungeon}},
+      {"floor 200", [](MailFormState& f) { f.m_nFloor = 200; }, {F::kFloor}},
+      {"floor 200 and ID -1",
+       [](MailFormState& f) { f.m_bHiddenMode = 1, f.m_nFloor = 200, f.m_nMailId = -1; },
+       {F::kMailId, F::kDungeon, F::kFloor}},
+  };
+  for (const Spill& c : cases) {
+    MailFormState form;
+    c.change(form);
+    EXPECT_EQ(FieldsReadOtherwise(CreateMail(form)), c.fields) << c.what;
+  }
+}
+
 TEST(AnalyseMail, TheReportNamesRowsAsTheCallerShowsThem) {
   const ReportRowSource rows = [](const MailFields&) {
     return ReportRowTexts{"objective", "client", "target", "item", "reward", "dungeon"};

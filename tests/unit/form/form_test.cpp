@@ -173,6 +173,41 @@ TEST(FormFields, TableIsInFieldOrderWithTheCatalogsAndRanges) {
   EXPECT_EQ(std::string(FieldInfo(FormField::kItem).label), Sjis(u8"探す／届けるアイテム"));
 }
 
+// Each field's record member holds what the form chose wherever the field counts, and only the two
+// lists whose rows the record holds as codes have none; each typed number of the password is the
+// number of one field, with the same record member.
+TEST(FormFields, RecordMembersAndTypedNumbersAreTheRecordsOwn) {
+  for (int32_t objective = 0; objective < kObjectiveRows; ++objective) {
+    for (int32_t rewardType = 0; rewardType < kRewardTypeRows; ++rewardType) {
+      MailFormState form;
+      form.m_bHiddenMode = 1;
+      form.m_nObjective = objective, form.m_nRewardType = rewardType;
+      // Values that no other field has, so that a member of another field cannot pass.
+      form.m_nClient = 101, form.m_nTarget = 102, form.m_nItem = 103, form.m_nRewardItem = 104;
+      form.m_nDungeon = 15, form.m_nFloor = 16, form.m_nMailText = 107, form.m_nMailId = 108;
+      const MailFields record = MailFieldsFromForm(form);
+      for (const FormFieldInfo& field : kFormFields) {
+        if (field.record == nullptr || !FieldEnabled(form, field.id)) continue;
+        EXPECT_EQ(record.*field.record, form.*field.member)
+            << field.name << " with objective " << objective << ", reward type " << rewardType;
+      }
+    }
+  }
+  EXPECT_EQ(FieldInfo(FormField::kRewardType).record, nullptr);
+  EXPECT_EQ(FieldInfo(FormField::kRewardArea).record, nullptr);
+  int typedFields = 0;
+  for (const FormFieldInfo& field : kFormFields) {
+    EXPECT_EQ(field.typed != nullptr, field.kind != FieldKind::kList) << field.name;
+    if (field.typed == nullptr) continue;
+    ++typedFields;
+    EXPECT_EQ(field.typed, &kTypedNumberFields[static_cast<int>(field.typed->number)]) << field.name;
+    EXPECT_EQ(field.typed->field, field.record) << field.name;
+  }
+  EXPECT_EQ(typedFields, kTypedNumberCount);
+  EXPECT_EQ(FieldInfo(FormField::kMailText).typed->number, TypedNumber::MailText);
+  EXPECT_EQ(FieldInfo(FormField::kFloor).typed->bits, 7);
+}
+
 // The three texts as creation reads them; 文面 and ID only in hidden mode. A number typed in UTF-8
 // reads as the same characters in Shift-JIS do.
 TEST(WithTypedNumbers, ReadsTheFloorAlwaysAndTheHiddenNumbersOnlyInHiddenMode) {
