@@ -16,6 +16,7 @@
 #include "codec/decode_mail.h"
 #include "codec/game_facts.h"
 #include "codec/mail_codec.h"
+#include "form/form_fields.h"
 #include "form/mail_from_form.h"
 #include "repair/checksum_balance.h"
 #include "repair/look_alike_table.h"
@@ -290,19 +291,14 @@ bool FormMakes(const MailFields& f, const MailSymbols& symbols) {
   if (!rewardType) return false;
   MailFormState form;
   form.m_bHiddenMode = 1;
-  form.m_nObjective = f.objective;
-  form.m_nClient = f.client;
-  form.m_nTarget = f.target;
-  form.m_nItem = f.item;
+  // Every field that the record holds as the form has it, then the two it holds as codes.
+  for (const FormFieldInfo& field : kFormFields) {
+    if (field.record != nullptr) form.*field.member = f.*field.record;
+  }
   form.m_nRewardType = *rewardType;
-  form.m_nRewardItem = f.rewardItem;
   // An area code of no row is one the form never packs where it pays an area, and one it does not
   // read where it pays none, so the form's own row stands then.
   if (const std::optional<int32_t> rewardArea = RowOfCode(AreaCodeTable, f.rewardArea)) form.m_nRewardArea = *rewardArea;
-  form.m_nMailText = f.mailText;
-  form.m_nMailId = f.mailId;
-  form.m_nDungeon = f.dungeon;
-  form.m_nFloor = f.floor;
   return EncodeMail(MailFieldsFromForm(form)) == symbols;
 }
 
