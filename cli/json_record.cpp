@@ -221,7 +221,6 @@ constexpr std::size_t kRecordRoom =
     + kNumberRoom + 32 + 4 * kPasswordBytes + 2              // status, password
     + 13 * kNumberRoom + 8 * (QuotedRow::kSlot + 32)         // fields, texts
     + 64 + 2 * (QuotedRow::kSlot + 16);                      // the verdict's beginning
-static_assert(kRecordRoom <= 4096);
 
 class CRecordPieces {
  public:
@@ -233,7 +232,7 @@ class CRecordPieces {
   }
 
  private:
-  char m_buffer[4096];
+  char m_buffer[kRecordRoom];
 };
 
 char* Put(char* at, char c) {
