@@ -26,7 +26,7 @@ def main(template, style, script, payload, icon, output, *deferred):
     for name, text in parts.items():
         # Inlined text must not end its own element early (nor, with "<!--", keep it from ending).
         if re.search(r"</(script|style)|<!--", text, re.IGNORECASE):
-            sys.exit(f"assemble_page: the {name.lower()} text holds a closing </script> or </style> tag")
+            sys.exit(f"assemble_page: the {name.lower()} text holds a closing </script> or </style> tag, or <!--")
         marker = f"@QUORVEL_{name}@"
         if marker not in html:
             sys.exit(f"assemble_page: {template} lacks the marker {marker}")

@@ -16,6 +16,26 @@ test("no script of the page writes markup", () => {
   expect(page.match(/innerHTML|outerHTML|insertAdjacentHTML|document\.write|createContextualFragment/g)).toBeNull();
 });
 
+// What the first screen does not need is carried as text and run at its first use: the QR code's
+// and the image's code when a password is first shown, the lists' search when a field is focused.
+test("the QR code's and the search's code run at their first use, not as the page opens", async ({ page }) => {
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await S.openPage(page);
+  const ran = () => page.evaluate(() => Object.keys(globalThis.quorvelDeferred ?? {}).sort());
+  expect(await ran()).toEqual([]);
+  await expect(page.locator('script[type="text/plain"][id^="deferred-"]')).toHaveCount(2);
+  await page.focus("#client-search");
+  expect(await ran()).toEqual(["match"]);
+  await page.keyboard.type("pika");
+  await expect(page.locator("#client-search-matches [data-row]").first()).toContainText("ピカチュウ");
+  await page.click("#create");
+  await expect(page.locator("#qr")).toBeVisible();
+  expect(await ran()).toEqual(["match", "pictures"]);
+  await expect(page.locator('script[id^="deferred-"]')).toHaveCount(0);
+  expect(errors).toEqual([]);
+});
+
 // Every state worth a look: the start, a created password, a report, an error, hidden mode.
 async function visitEveryState(page, each) {
   await each("start");
