@@ -4,19 +4,20 @@
 # the web page's requests and its C interface, the share token of a link and the page's LZ4
 # unpacker for a while, and fails when a crash is found.
 #
-#   tests/fuzz/smoke.sh BUILD_DIR [SECONDS] [JOBS]
+#   tests/fuzz/smoke.sh BUILD_DIR [SECONDS] [JOBS] [TARGET...]
 #
 # Configures BUILD_DIR (AddressSanitizer, UndefinedBehaviorSanitizer, the AFL++ targets), builds the
 # fuzz targets and their replay programs, replays the committed corpora (every crash ever found is
 # kept there), then runs afl-fuzz on the targets at once, each from its corpus (all but the form's
 # and the unpacker's with the alphabet dictionary, the argument line's with its words' too), for
-# SECONDS (default 30) on JOBS parallel instances each (default 1).
+# SECONDS (default 30) on JOBS parallel instances each (default 1): every target, or the TARGETs
+# named (a longer run of the few a change touches, on a core each rather than one for every target).
 # Exits 1 on a crash, naming the input files that crashed; the fuzzers' whole output stays in
 # BUILD_DIR/fuzz-out/TARGET. Needs Debian's afl++ (apt-get install afl++).
 set -euo pipefail
 
 if [[ $# -lt 1 ]]; then
-  echo "usage: $0 BUILD_DIR [SECONDS] [JOBS]" >&2
+  echo "usage: $0 BUILD_DIR [SECONDS] [JOBS] [TARGET...]" >&2
   exit 2
 fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -46,6 +47,12 @@ declare -A options=([decode_mail_fuzz]="-x $here/password.dict" [form_mail_fuzz]
   [cli_args_fuzz]="-x $here/cli_args.dict -x $here/password.dict" [repair_fuzz]="-x $here/password.dict"
   [pasted_password_fuzz]="-x $here/password.dict" [web_form_fuzz]="-x $here/password.dict"
   [web_exports_fuzz]="-x $here/password.dict" [share_token_fuzz]="-x $here/password.dict" [lz4_frame_fuzz]="")
+if [[ $# -gt 3 ]]; then
+  for target in "${@:4}"; do
+    [[ -v "corpus[$target]" ]] || { echo "smoke.sh: no fuzz target $target (targets: ${targets[*]})" >&2; exit 2; }
+  done
+  targets=("${@:4}")
+fi
 cmake --build "$build" --target "${targets[@]}" "${targets[@]/%/_replay}" -j "$(nproc)" > "$build/fuzz-build.log" 2>&1 ||
   { tail -50 "$build/fuzz-build.log"; exit 1; }
 
