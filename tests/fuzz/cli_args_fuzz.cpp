@@ -70,7 +70,7 @@ bool Given(const std::vector<std::string>& arguments, std::size_t from, std::str
 void RequireFixes(const nlohmann::json& record) {
   const nlohmann::json& fixes = record["fixes"];
   Require(fixes.is_array() && fixes.size() <= 10, "at most 10 fixes");
-  const std::string note = record["verdict"].value("note", std::string());
+  const std::string note = quorvel::fuzz::StringOf(record["verdict"], "note");
   if (record.value("status", -1) == 0 && note != "floorZero" && note != "numberReadOtherwise") {
     Require(fixes.empty(), "no fix for a mission that the game takes without a note on the form's numbers");
   }
@@ -146,8 +146,11 @@ void RequireRows(const std::string& out, bool json) {
   CRowOrder order;
   if (json) {
     for (const nlohmann::json& record : JsonRecords(out)) {
+      Require(record.contains("list") && record.contains("row") && record.contains("text") && record.contains("refusal") &&
+                  record.contains("mark"),
+              "a row record has its list, number, text, refusal and mark");
       Require(record["list"].is_string() && record["row"].is_number_integer() && record["text"].is_string(),
-              "a row record has its list, number and text");
+              "a row record's list and text are strings, its row a number");
       Require(record["refusal"].is_null() == record["mark"].is_null(), "a row bears a mark exactly with a refusal");
       order.Next(record["list"].get<std::string>(), record["row"].get<int>());
     }

@@ -76,6 +76,12 @@ inline std::vector<nlohmann::json> JsonRecords(const std::string& out) {
   return records;
 }
 
+// A record's string, or "" where the key is absent or null (a verdict's "note", "refusal").
+inline std::string StringOf(const nlohmann::json& object, const char* key) {
+  const auto found = object.find(key);
+  return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
 // The passwords (UTF-8) read back as arguments of read --json: a record each, of that password.
 inline std::vector<nlohmann::json> ReadBack(const std::vector<std::string>& passwords) {
   std::vector<std::string> arguments{"read", "--json"};

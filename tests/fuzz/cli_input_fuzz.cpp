@@ -15,7 +15,7 @@
 //   alone);
 // - every error record's line is named on standard error, and with --quiet nothing is;
 // - "candidates" only with --suggest, and then for every refused mission and every text that is
-//   no password (but a line too long or not UTF-8); each candidate reads back as a password with
+//   no password (but a line too long, not UTF-8 or a damaged share link); each candidate reads back as a password with
 //   its verdict, and a whole password's are missions that the game takes, not its own.
 //
 // Input: byte 0 chooses the command (bit 0: read or judge), the encoding asked for (bits 1-2:
@@ -117,7 +117,7 @@ void RequireCandidates(const nlohmann::json& record) {
   Require(candidates.is_array(), "candidates are an array");
   if (candidates.empty()) return;
   const int status = record.value("status", -1);
-  const std::string refusal = status == 1 ? record["verdict"].value("refusal", std::string()) : std::string();
+  const std::string refusal = status == 1 ? quorvel::fuzz::StringOf(record["verdict"], "refusal") : std::string();
   const bool whole = status == 0 || (status == 1 && refusal != "checksum" && refusal != "mailType");
   std::vector<std::string> passwords;
   for (const nlohmann::json& candidate : candidates) {
@@ -182,7 +182,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Require(run.err.find("quorvel-cli: line " + std::to_string(i + 1) + ": ") != std::string::npos,
               "an error record's line is named on standard error");
     }
-    const bool repairable = status == 1 || (status == 2 && code != "notUtf8" && code != "lineTooLong");
+    // A damaged share link holds no password to start from.
+    const bool repairable =
+        status == 1 || (status == 2 && code != "notUtf8" && code != "lineTooLong" && code != "damagedLink");
     Require(suggest ? record.contains("candidates") || !repairable : !record.contains("candidates"),
             "candidates with --suggest for each text refused or no password, and only with it");
     if (record.contains("candidates")) RequireCandidates(record);
