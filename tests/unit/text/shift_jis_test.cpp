@@ -3,7 +3,10 @@
 // Windows' own conversion for every character.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/support/shift_jis_text.h"
 #include "text/shift_jis.h"
@@ -90,6 +93,114 @@ TEST(ShiftJis, EveryCharacterConvertsBackToItself) {
   // The characters of code page 932 (double-byte ones counted with each of their copies) and the
   // single bytes; pairs of two single-byte characters are not counted.
   EXPECT_GT(characters, 9000);
+}
+
+// UTF-8 read by the table of well-formed byte sequences (Unicode, table 3-7), a bad sequence dropped
+// as its longest start that could still have become a character (at least one byte).
+struct ReadByTheTable {
+  std::vector<char32_t> codePoints;
+  bool invalid = false;
+};
+
+ReadByTheTable ReadUtf8ByTheTable(std::string_view text) {
+  struct Row {
+    unsigned char first, last;           // lead bytes
+    int length;                          // bytes in all
+    unsigned char secondLow, secondHigh;  // the second byte's range; the others are 80-BF
+  };
+  static constexpr Row kRows[] = {
+      {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
+      {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
+      {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+  };
+  ReadByTheTable read;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      read.codePoints.push_back(b);
+      ++i;
+      continue;
+    }
+    const Row* row = nullptr;
+    for (const Row& r : kRows) row = b >= r.first && b <= r.last ? &r : row;
+    int good = 1;  // bytes that fit so far
+    while (row != nullptr && good < row->length && i + good < text.size()) {
+      const auto c = static_cast<unsigned char>(text[i + good]);
+      const bool fits = good == 1 ? c >= row->secondLow && c <= row->secondHigh : c >= 0x80 && c <= 0xBF;
+      if (!fits) break;
+      ++good;
+    }
+    if (row == nullptr || good < row->length) {
+      read.invalid = true;
+      i += static_cast<std::size_t>(good);
+      continue;
+    }
+    char32_t cp = b & (0x7F >> row->length);
+    for (int k = 1; k < row->length; ++k) cp = cp << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    read.codePoints.push_back(cp);
+    i += static_cast<std::size_t>(row->length);
+  }
+  return read;
+}
+
+std::string Utf8Of(char32_t cp) {
+  std::string out;
+  if (cp < 0x80) return std::string(1, static_cast<char>(cp));
+  const int length = cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+  for (int k = length - 1; k > 0; --k) out.insert(out.begin(), static_cast<char>(0x80 | (cp >> (6 * (length - 1 - k)) & 0x3F)));
+  out.insert(out.begin(), static_cast<char>((0xF00 >> length) | cp >> (6 * (length - 1))));
+  return out;
+}
+
+// Every text of one or two bytes, and texts of three and four whose bytes after the first are the
+// edges of the ranges above: the bytes that are not UTF-8 reported and dropped as the table says, the
+// characters kept where code page 932 has them (whatever bytes read as them) and reported otherwise.
+TEST(ShiftJisFromUtf8, ReadsUtf8AsTheTableOfWellFormedSequences) {
+  std::set<char32_t> hasAForm;
+  for (int lead = 0; lead < 256; ++lead) {
+    for (int trail = -1; trail < 256; ++trail) {
+      std::string bytes(1, static_cast<char>(lead));
+      if (trail >= 0) bytes.push_back(static_cast<char>(trail));
+      const ReadByTheTable read = ReadUtf8ByTheTable(Utf8FromShiftJis(bytes));
+      for (char32_t cp : read.codePoints) hasAForm.insert(cp);
+    }
+  }
+  hasAForm.erase(0xFFFD);
+  std::vector<std::string> texts;
+  for (int a = 0; a < 256; ++a) {
+    texts.emplace_back(1, static_cast<char>(a));
+    for (int b = 0; b < 256; ++b) texts.push_back({static_cast<char>(a), static_cast<char>(b)});
+  }
+  const unsigned char edges[] = {0x00, 0x41, 0x7F, 0x80, 0x81, 0x8F, 0x90, 0x9F, 0xA0, 0xA3, 0xBF, 0xC0, 0xC2, 0xE3, 0xF0, 0xFF};
+  for (int a = 0xC0; a < 256; ++a) {
+    for (unsigned char b : edges) {
+      for (unsigned char c : edges) {
+        texts.push_back({static_cast<char>(a), static_cast<char>(b), static_cast<char>(c)});
+        for (unsigned char d : edges) texts.push_back({static_cast<char>(a), static_cast<char>(b), static_cast<char>(c), static_cast<char>(d)});
+      }
+    }
+  }
+  int kept = 0, lost = 0, invalid = 0;
+  for (const std::string& text : texts) {
+    const ReadByTheTable read = ReadUtf8ByTheTable(text);
+    std::string keptUtf8;
+    bool anyLost = false;
+    for (char32_t cp : read.codePoints) {
+      if (hasAForm.count(cp)) {
+        keptUtf8 += Utf8Of(cp);
+      } else {
+        anyLost = true;
+      }
+    }
+    const ShiftJisConversion converted = ShiftJisFromUtf8(text);
+    ASSERT_EQ(converted.invalidInput, read.invalid) << ::testing::PrintToString(text);
+    ASSERT_EQ(converted.lostCharacters, anyLost) << ::testing::PrintToString(text);
+    ASSERT_EQ(Utf8FromShiftJis(converted.text), keptUtf8) << ::testing::PrintToString(text);
+    kept += !keptUtf8.empty(), lost += anyLost, invalid += read.invalid;
+  }
+  EXPECT_GT(kept, 10000);
+  EXPECT_GT(lost, 10000);
+  EXPECT_GT(invalid, 10000);
 }
 
 TEST(Sjis, ThrowsForATestTextWithNoShiftJisForm) {
