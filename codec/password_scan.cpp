@@ -265,13 +265,12 @@ bool ReadShownForm(std::string_view shiftJisText, MailSymbols& symbols) {
   if (!gScanTableFilled) [[unlikely]] FillScanTable();
   const auto* p = reinterpret_cast<const unsigned char*>(shiftJisText.data());
   if (p[10] != 0x81 || p[11] != 0x40 || p[26] != 0x81 || p[27] != 0x40) return false;
-  // Any other pair reads as kPassedOver.
-  const auto read = [&](int symbol, const unsigned char* c) {
-    symbols[symbol] = gScanTable.exact[static_cast<unsigned>(c[1]) << 8 | c[0]];
-  };
-  for (int i = 0; i < 5; ++i) read(i, p + 2 * i);
-  for (int i = 5; i < 12; ++i) read(i, p + 2 * i + 2);
-  for (int i = 12; i < kSymbolCount; ++i) read(i, p + 2 * i + 4);
+  // The symbols' characters, past the separators after the 5th and the 12th; any other pair of
+  // bytes reads as kPassedOver.
+  for (int i = 0; i < kSymbolCount; ++i) {
+    const unsigned char* c = p + 2 * (i + (i >= 5) + (i >= 12));
+    symbols[i] = gScanTable.exact[static_cast<unsigned>(c[1]) << 8 | c[0]];
+  }
   return std::none_of(symbols.begin(), symbols.end(), [](uint8_t v) { return v == kPassedOver; });
 }
 

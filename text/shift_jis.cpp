@@ -37,10 +37,11 @@ uint16_t FormOf(const FormsByCodePoint& table, char32_t codePoint) {
   return codePoint > 0xFFFF ? tables::kNone : table.forms[codePoint];
 }
 
-// One UTF-8 sequence at text[at]: its code point and length, or a length of the bad bytes to drop
-// (the longest start of a well-formed sequence, at least one byte) with ok false.
+// One UTF-8 sequence at text[at], whose first byte is beyond ASCII: its code point and length, or a
+// length of the bad bytes to drop (the longest start of a well-formed sequence, at least one byte)
+// with ok false.
 struct Utf8Sequence {
-  char32_t codePoint = 0;
+  char32_t codePoint{};
   std::size_t length = 1;
   bool ok = false;
 };
@@ -48,7 +49,6 @@ struct Utf8Sequence {
 Utf8Sequence ReadUtf8(std::string_view text, std::size_t at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char b = byte(at);
-  if (b < 0x80) return {b, 1, true};
   std::size_t length;
   char32_t codePoint;
   // The second byte's range excludes overlong forms, surrogates and code points past U+10FFFF.
@@ -70,12 +70,12 @@ Utf8Sequence ReadUtf8(std::string_view text, std::size_t at) {
     return {};
   }
   for (std::size_t i = 1; i < length; ++i) {
-    if (at + i >= text.size()) return {0, i, false};
+    if (at + i >= text.size()) return {.length = i};
     const unsigned char c = byte(at + i);
-    if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) return {0, i, false};
+    if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF)) return {.length = i};
     codePoint = codePoint << 6 | (c & 0x3F);
   }
-  return {codePoint, length, true};
+  return {.codePoint = codePoint, .length = length, .ok = true};
 }
 
 // Writes the UTF-8 of a BMP code point at out and returns the end.

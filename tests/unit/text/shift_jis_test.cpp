@@ -68,6 +68,7 @@ TEST(Utf8FromShiftJis, ReadsCharactersAndReplacesWhatFormsNone) {
       // A byte that cannot be a trail byte is not taken: it is read on its own.
       {"lead byte before DEL", Utf8(u8"\uFFFD\x7F"), "\x81\x7F"},
       {"lead byte before ASCII", Utf8(u8"\uFFFD1"), "\x81" "1"},
+      {"lead byte before FD, which is no trail byte", Utf8(u8"\uFFFD\uFFFD"), "\x81\xFD"},
       {"lead byte at the end", Utf8(u8"1\uFFFD"), "1\x81"},
       // 80 is a control character of its own; A0 and FD-FF are no character.
       {"single bytes 80, A0, FD-FF", Utf8(u8"\u0080\uFFFD\uFFFD\uFFFD\uFFFD"), "\x80\xA0\xFD\xFE\xFF"},
