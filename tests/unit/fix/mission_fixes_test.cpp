@@ -380,6 +380,54 @@ TEST(MissionFixes, AnObjectiveThatNamesATargetComesWithATargetChange) {
   EXPECT_EQ(got, expected);
 }
 
+// A negative objective fails the checksum (the password cannot hold it as typed), a check that may
+// have read any field; with dungeon 9, where アイテムを探して's item cannot be found, 探して takes a
+// dungeon change as well. So: the objectives alone, 探して with the first dungeon that completes it,
+// then each dungeon with the first objective that completes it, as many as the list holds.
+TEST(MissionFixes, AChangeOfAnyFieldMayComeFirstWhereTheChecksumFails) {
+  MailFormState form;
+  form.m_nObjective = -2;
+  form.m_nDungeon = 9;
+  ASSERT_EQ(JudgeCreatedMission(MailFieldsFromForm(form)).refusal, Refusal::Checksum);
+  const auto with = [&form](std::initializer_list<std::pair<F, int32_t>> changes) {
+    MailFormState changed = form;
+    for (const auto& [field, to] : changes) At(changed, field) = to;
+    return Taken(changed);
+  };
+  std::vector<std::vector<std::pair<F, int32_t>>> expected, got;
+  std::set<std::pair<int32_t, int32_t>> missions;  // (objective, dungeon)
+  for (int32_t objective = 0; objective < kObjectiveRows; ++objective) {
+    if (with({{F::kObjective, objective}})) expected.push_back({{F::kObjective, objective}});
+  }
+  for (int32_t objective = 0; objective < kObjectiveRows; ++objective) {
+    if (with({{F::kObjective, objective}})) continue;
+    for (int32_t dungeon = 0; dungeon < kDungeonRows; ++dungeon) {
+      if (dungeon != form.m_nDungeon && with({{F::kObjective, objective}, {F::kDungeon, dungeon}})) {
+        expected.push_back({{F::kObjective, objective}, {F::kDungeon, dungeon}});
+        missions.emplace(objective, dungeon);
+        break;
+      }
+    }
+  }
+  for (int32_t dungeon = 0; dungeon < kDungeonRows; ++dungeon) {
+    if (dungeon == form.m_nDungeon || with({{F::kDungeon, dungeon}})) continue;
+    for (int32_t objective = 0; objective < kObjectiveRows; ++objective) {
+      if (with({{F::kObjective, objective}}) || !with({{F::kDungeon, dungeon}, {F::kObjective, objective}})) continue;
+      if (missions.emplace(objective, dungeon).second) expected.push_back({{F::kDungeon, dungeon}, {F::kObjective, objective}});
+      break;
+    }
+  }
+  expected.resize(std::min<std::size_t>(expected.size(), kMaxMissionFixes));
+  const std::vector<MissionFix> fixes = FixMission(form);
+  ExpectSoundFixes(form, fixes);
+  for (const MissionFix& fix : fixes) {
+    got.emplace_back();
+    for (const FixChange& c : fix.Changes()) got.back().emplace_back(c.field, c.to);
+  }
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(got.size(), static_cast<std::size_t>(kMaxMissionFixes));
+}
+
 TEST(MissionFixes, TwoChangesInWords) {
   MissionFix fix;
   fix.changes = {FixChange{F::kClient, 0, 25}, FixChange{F::kMailId, 70000, 65535}};
