@@ -93,15 +93,20 @@ std::string_view Input(int32_t bytes) {
 [[gnu::noinline]] void PutJson(std::string& out, std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   out += '"';
-  for (const char c : text) {
+  // The texts rarely hold a character to escape: the runs between them go in whole.
+  std::size_t run = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20) continue;
+    out.append(text.data() + run, at - run);
+    run = at + 1;
     if (c == '"' || c == '\\') {
       (out += '\\') += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      ((out += "\\u00") += kHex[c >> 4]) += kHex[c & 15];
     } else {
-      out += c;
+      ((out += "\\u00") += kHex[c >> 4]) += kHex[c & 15];
     }
   }
+  out.append(text.data() + run, text.size() - run);
   out += '"';
 }
 void PutJson(std::string& out, int32_t number) { out += std::to_string(number); }
@@ -194,14 +199,17 @@ std::string FixesAnswer(const std::vector<WebFix>& fixes) {
 // "slots" (the analysis answer's texts by slot from that one; the rows' slots follow them),
 // "pastedSources" (a pasted password's sources by number)}.
 std::string Schema() {
+  // Room for the whole answer (about 22 KB), so that it is written without moving.
   std::string out;
+  out.reserve(32 * 1024);
   {
     JsonObject schema(out);
     out += "\"fields\":[";
+    const std::vector<std::string_view> notSentAgain;
     for (const WebField& field : WebFields()) {
       JsonObject{out}("name", field.name)("kind", field.kind)("label", field.label)("min", field.min)("max", field.max)(
           "start", field.start)("rowsOf", field.rowsOf)("notes", field.notes)(
-          "rows", field.rowsOf.empty() ? field.rows : std::vector<std::string>{});
+          "rows", field.rowsOf.empty() ? field.rows : notSentAgain);
       out += ',';
     }
     out.back() = ']';

@@ -2,7 +2,9 @@
 // out; see web_form.h.
 #include "web/binding/web_form.h"
 
-#include <map>
+#include <algorithm>
+#include <functional>
+#include <string_view>
 
 #include "catalogs/catalogs.h"
 #include "codec/mail_report.h"
@@ -58,21 +60,36 @@ MailAnalysis AnalyseOfferingUnlock(bool hiddenMode, TypedText text, std::string&
 }
 
 // The notes of a list's rows (WebField::notes): each refused row's mark, then the row number of each
-// row that still reads like another one, so that no two rows of a list look the same.
-std::vector<std::pair<int32_t, std::string>> RowNotes(const FormFieldInfo& info, const std::vector<std::string>& rows) {
-  std::vector<std::string> marks(rows.size());
-  std::map<std::string, int32_t> readings;  // a row's text with its mark, and how many rows read so
-  for (int32_t row = 0; row < info.rowCount; ++row) {
-    const std::size_t at = static_cast<std::size_t>(row);
-    marks[at] = RowRefusalMarkUtf8(RowRefusalOf(info.id, row));
-    ++readings[rows[at] + marks[at]];
+// row that still reads like another one, so that no two rows of a list look the same. Asked for
+// once, at the page's start, for every row of every list: the rows are sorted by their texts'
+// hashes with the row beside each, and only rows of the same hash are compared as texts (text and
+// mark), so that nothing is copied or joined.
+std::vector<std::pair<int32_t, std::string>> RowNotes(const FormFieldInfo& info, const std::vector<std::string_view>& rows) {
+  const std::size_t count = rows.size();
+  std::vector<std::string_view> marks(count);
+  std::vector<uint64_t> byHash(count);
+  for (std::size_t at = 0; at < count; ++at) {
+    marks[at] = RowRefusalMarkUtf8(RowRefusalOf(info.id, static_cast<int32_t>(at)));
+    byHash[at] = uint64_t{static_cast<uint32_t>(std::hash<std::string_view>{}(rows[at]))} << 32 | at;
+  }
+  std::sort(byHash.begin(), byHash.end());
+  std::vector<bool> twin(count, false);
+  for (std::size_t first = 0, end = 0; first < count; first = end) {
+    for (end = first + 1; end < count && byHash[end] >> 32 == byHash[first] >> 32;) ++end;
+    for (std::size_t i = first; i < end; ++i) {
+      for (std::size_t j = i + 1; j < end; ++j) {
+        const auto a = static_cast<uint32_t>(byHash[i]), b = static_cast<uint32_t>(byHash[j]);
+        if (rows[a] == rows[b] && marks[a] == marks[b]) twin[a] = twin[b] = true;
+      }
+    }
   }
   std::vector<std::pair<int32_t, std::string>> notes;
-  for (int32_t row = 0; row < info.rowCount; ++row) {
-    const std::size_t at = static_cast<std::size_t>(row);
-    std::string note = marks[at];
-    if (readings[rows[at] + note] > 1) note += RowNumberMarkUtf8(row);
-    if (!note.empty()) notes.emplace_back(row, std::move(note));
+  for (std::size_t at = 0; at < count; ++at) {
+    if (marks[at].empty() && !twin[at]) continue;
+    const int32_t row = static_cast<int32_t>(at);
+    std::string note(marks[at]);
+    if (twin[at]) note += RowNumberMarkUtf8(row);
+    notes.emplace_back(row, std::move(note));
   }
   return notes;
 }
@@ -91,11 +108,9 @@ std::vector<WebField> WebFields() {
     field.max = info.range.max;
     if (info.kind == FieldKind::kList) {
       field.start = std::to_string(start.*info.member);
-      field.rows.reserve(static_cast<std::size_t>(info.rowCount));
-      const char* const* utf8 = Utf8RowsOf(info.rows);
-      for (int32_t row = 0; row < info.rowCount; ++row) {
-        field.rows.push_back(utf8 != nullptr ? std::string(utf8[row]) : Utf8FromShiftJis(info.rows[row]));
-      }
+      // Views of the catalog's UTF-8 twin: nothing is converted or copied. Every list's catalog has
+      // one; a list whose catalog had none would get no rows, which its tests would show.
+      if (const char* const* utf8 = Utf8RowsOf(info.rows)) field.rows.assign(utf8, utf8 + info.rowCount);
       field.notes = RowNotes(info, field.rows);
       for (const FormFieldInfo& earlier : kFormFields) {
         if (&earlier == &info) break;

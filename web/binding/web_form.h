@@ -26,7 +26,7 @@ struct WebField {
   std::string label;
   int32_t min = 0, max = 0;  // lists: the rows' indexes; numbers: what the arrows keep to
   std::string start;         // lists: the start row's index; numbers: the text the field starts with
-  std::vector<std::string> rows;  // lists only, in catalog order
+  std::vector<std::string_view> rows;  // lists only, in catalog order (the catalog's static texts)
   std::string rowsOf;  // lists: the name of an earlier list of the same catalog ("" if none)
   // Lists: what the list shows after a row's own text, for the rows that have anything: the mark of
   // a row that the game refuses in this place (RowRefusalOf), and, for a row whose text with its

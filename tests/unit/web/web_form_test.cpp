@@ -125,7 +125,7 @@ TEST(WebFields, ListsMarkRefusedRowsAndTellTwinsApart) {
   const std::vector<WebField> fields = WebFields();
   const auto shown = [&fields](FormField list, int32_t row) {
     const WebField& field = fields[static_cast<std::size_t>(list)];
-    std::string text = field.rows[static_cast<std::size_t>(row)];
+    std::string text(field.rows[static_cast<std::size_t>(row)]);
     for (const auto& [noted, note] : field.notes) {
       if (noted == row) text += note;
     }
