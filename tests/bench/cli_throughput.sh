@@ -63,12 +63,13 @@ for kind in symbols missions; do
     if command -v valgrind > /dev/null && ((count >= 20000)); then
       per_line=$(( ($(instructions "$file" 20000 "$command") - $(instructions "$file" 1000 "$command")) / 19000 ))
     fi
-    goal=3000
-    [[ $command == judge ]] && goal=2500
+    goal=""  # the goals are the missions'
+    [[ $kind == missions ]] && goal=$([[ $command == judge ]] && echo 2500 || echo 3000)
     awk -v command="$command" -v lines="$count" -v cli="$cli_seconds" -v cat="$cat_seconds" -v bad="$bad" \
         -v per_line="$per_line" -v goal="$goal" 'BEGIN {
       label = sprintf("quorvel-cli %s --json:", command)
-      if (per_line != "") printf "  %-25s %d instructions a line (callgrind; goal at most %d)\n", label, per_line, goal
+      if (per_line != "" && goal != "") printf "  %-25s %d instructions a line (callgrind; goal at most %d)\n", label, per_line, goal
+      else if (per_line != "") printf "  %-25s %d instructions a line (callgrind)\n", label, per_line
       printf "  %-25s %.3f s, %.0f lines a second, %d lines no valid password; %.1f times as long as cat\n", label, cli,
              lines / cli, bad, cli / cat
     }'
