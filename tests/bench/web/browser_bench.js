@@ -58,7 +58,11 @@ async function repair(page) {
       texts.push(misread.join(""));
     });
     const round = () => { for (const text of texts) core.repair(text, 5); };
-    for (let i = 0; i < 20; ++i) round();
+    // Until the engine has optimised the repair's functions, as the other requests are timed. They are
+    // large, and Chromium runs them in its baseline code, four to eight times slower, for the first
+    // 700 to 1,700 calls (the more, the busier the machine, whose compiler threads lag): after 20
+    // rounds (340 calls) the batches timed mostly that, at about twice the optimised time.
+    for (let i = 0; i < 500; ++i) round();
     const batches = [];
     for (let b = 0; b < 9; ++b) {
       const begin = performance.now();
