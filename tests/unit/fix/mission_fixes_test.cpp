@@ -344,6 +344,19 @@ TEST(MissionFixes, TheNearestFloorAndATwinComeFirst) {
   EXPECT_EQ(FixInWordsUtf8(fixes[0]), Utf8(u8"ダンジョンをとおぼえのもり（53）に"));
 }
 
+// Each fix's changes, (field, to) in order, of a form's fixes checked sound.
+using Changes = std::vector<std::vector<std::pair<F, int32_t>>>;
+Changes SoundFixChanges(const MailFormState& form) {
+  const std::vector<MissionFix> fixes = FixMission(form);
+  ExpectSoundFixes(form, fixes);
+  Changes changes;
+  for (const MissionFix& fix : fixes) {
+    changes.emplace_back();
+    for (const FixChange& c : fix.Changes()) changes.back().emplace_back(c.field, c.to);
+  }
+  return changes;
+}
+
 // An objective beyond the list, with a target that no mission rescues (row 210): the objectives that
 // use no target fix it alone; the two that rescue or escort a target fix it with the first target
 // row that then makes a mission the game takes. The same, searched here row by row.
@@ -352,7 +365,7 @@ TEST(MissionFixes, AnObjectiveThatNamesATargetComesWithATargetChange) {
   form.m_nObjective = kObjectiveRows;
   form.m_nTarget = 210;
   ASSERT_EQ(JudgeCreatedMission(MailFieldsFromForm(form)).refusal, Refusal::Objective);
-  std::vector<std::vector<std::pair<F, int32_t>>> singles, pairs;
+  Changes singles, pairs;
   for (int32_t objective = 0; objective < kObjectiveRows; ++objective) {
     MailFormState changed = form;
     changed.m_nObjective = objective;
@@ -369,14 +382,9 @@ TEST(MissionFixes, AnObjectiveThatNamesATargetComesWithATargetChange) {
     }
   }
   ASSERT_FALSE(pairs.empty());
-  std::vector<std::vector<std::pair<F, int32_t>>> expected = singles, got;
+  Changes expected = singles;
   expected.insert(expected.end(), pairs.begin(), pairs.end());
-  const std::vector<MissionFix> fixes = FixMission(form);
-  ExpectSoundFixes(form, fixes);
-  for (const MissionFix& fix : fixes) {
-    got.emplace_back();
-    for (const FixChange& c : fix.Changes()) got.back().emplace_back(c.field, c.to);
-  }
+  const Changes got = SoundFixChanges(form);
   EXPECT_EQ(got, expected);
 }
 
@@ -394,7 +402,7 @@ TEST(MissionFixes, AChangeOfAnyFieldMayComeFirstWhereTheChecksumFails) {
     for (const auto& [field, to] : changes) At(changed, field) = to;
     return Taken(changed);
   };
-  std::vector<std::vector<std::pair<F, int32_t>>> expected, got;
+  Changes expected;
   std::set<std::pair<int32_t, int32_t>> missions;  // (objective, dungeon)
   for (int32_t objective = 0; objective < kObjectiveRows; ++objective) {
     if (with({{F::kObjective, objective}})) expected.push_back({{F::kObjective, objective}});
@@ -418,12 +426,7 @@ TEST(MissionFixes, AChangeOfAnyFieldMayComeFirstWhereTheChecksumFails) {
     }
   }
   expected.resize(std::min<std::size_t>(expected.size(), kMaxMissionFixes));
-  const std::vector<MissionFix> fixes = FixMission(form);
-  ExpectSoundFixes(form, fixes);
-  for (const MissionFix& fix : fixes) {
-    got.emplace_back();
-    for (const FixChange& c : fix.Changes()) got.back().emplace_back(c.field, c.to);
-  }
+  const Changes got = SoundFixChanges(form);
   EXPECT_EQ(got, expected);
   EXPECT_EQ(got.size(), static_cast<std::size_t>(kMaxMissionFixes));
 }
