@@ -436,10 +436,12 @@ class CRun {
     // found and read as the page reads a paste, and said so.
     std::string_view read = text.shiftJis;
     PastedSource pasted = PastedSource::kNone;
+    bool foundInside = false;  // the password read is one found in the text, not the text itself
     if (analysis.outcome != AnalysisOutcome::kReport) {
       const PastedPassword found = FindPastedPassword(text.shiftJis);
       pasted = found.source;
-      if (pasted == PastedSource::kInText || pasted == PastedSource::kLink) {
+      foundInside = pasted == PastedSource::kInText || pasted == PastedSource::kLink;
+      if (foundInside) {
         m_found = RenderPassword(found.symbols);
         read = m_found.View();
         analysis = AnalyseMission(false, {read, true}, false);
@@ -451,7 +453,7 @@ class CRun {
     // slip such as a lower-case letter is not dropped without a word; the text around a password
     // found in it is not.
     m_skipped.clear();
-    if (!shown && read.data() == text.shiftJis.data()) {
+    if (!shown && !foundInside) {
       for (const std::string& c : SkippedCharacters(text.shiftJis)) m_skipped.push_back(Utf8FromCore(c));
     }
     origin.skipped = &m_skipped;
